@@ -4,11 +4,22 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QWidget>
 #include <QTreeView>
 
 namespace AjusteConteudo {
@@ -24,8 +35,10 @@ QHeaderView* Cabecalho(QAbstractItemView* grade)
     return nullptr;
 }
 
+void Alargar(QAbstractItemView* grade, bool mover);
+
 // Follows one grid: its model's changes, coalesced, widen its columns once
-// the rows are in.
+// the rows are in; when asked, its window follows the columns too.
 class TAcompanhamento : public QObject {
 public:
     explicit TAcompanhamento(QAbstractItemView* grade) : QObject(grade), m_grade(grade)
@@ -53,6 +66,17 @@ public:
         Agendar();
     }
 
+    // The window widens with the columns, from the moment it shows (its
+    // layout done, before it reaches the screen).
+    void SeguirJanela()
+    {
+        if (m_janela)
+            return;
+        m_janela = m_grade->window();
+        if (m_janela != m_grade)
+            m_janela->installEventFilter(this);
+    }
+
     void Agendar()
     {
         if (m_agendado)
@@ -60,14 +84,107 @@ public:
         m_agendado = true;
         QTimer::singleShot(0, this, [this] {
             m_agendado = false;
-            AjustarColunas(m_grade);
+            Ajustar();
         });
     }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == m_janela && evento->type() == QEvent::Show && !evento->spontaneous())
+            Ajustar(false);
+        return QObject::eventFilter(objeto, evento);
+    }
+
 private:
+    void Ajustar(bool mover = true)
+    {
+        AjustarColunas(m_grade);
+        if (m_janela && m_janela->isVisible())
+            Alargar(m_grade, mover);
+    }
+
     QAbstractItemView* m_grade;
     QPointer<QAbstractItemModel> m_modelo;
+    QPointer<QWidget> m_janela;
     bool m_agendado = false;
+};
+
+// AlargarJanela; a window about to show grows only, and takes the place a
+// window of its new width takes (a dialog centres itself once it has seen
+// its showing, unless it was moved before).
+void Alargar(QAbstractItemView* grade, bool mover)
+{
+    QHeaderView* cabecalho = Cabecalho(grade);
+    QWidget* janela = grade ? grade->window() : nullptr;
+    if (!cabecalho || !janela || janela == grade || janela->isMaximized() || janela->isFullScreen())
+        return;
+    // The columns beyond what the grid shows of them.
+    const int falta = cabecalho->length() - grade->viewport()->width();
+    if (falta <= 0)
+        return;
+    const QScreen* tela = janela->screen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, kLarguraMaximaJanela, 768);
+    const QRect moldura = janela->frameGeometry();
+    const int bordas = moldura.width() - janela->width();
+    const int largura = qMin(janela->width() + falta, qMin(area.width(), kLarguraMaximaJanela) - bordas);
+    if (largura <= janela->width())
+        return;
+    // A shown window grows to both sides, as far as the screen lets it.
+    const int x = qBound(area.left(), moldura.x() - (largura - janela->width()) / 2,
+                         area.left() + qMax(0, area.width() - largura - bordas));
+    janela->resize(largura, janela->height());
+    if (mover)
+        janela->move(x, moldura.y());
+}
+
+TAcompanhamento* Acompanhamento(QAbstractItemView* grade)
+{
+    for (QObject* filho : grade->children())
+        if (auto* acompanhamento = dynamic_cast<TAcompanhamento*>(filho)) {
+            acompanhamento->Seguir();
+            acompanhamento->Agendar();
+            return acompanhamento;
+        }
+    return new TAcompanhamento(grade);  // owned by the grid
+}
+
+// The height a row needs for a line of the font, centred in it as a list
+// draws its text: room for the marks above the capitals and the tails below
+// the line, which some types draw beyond their ascent and descent, and a
+// pixel of air on each side.
+int AlturaLinha(const QFont& fonte)
+{
+    static QHash<QString, int> alturas;  // the GUI thread's only
+    const QString chave = fonte.key();
+    const auto guardada = alturas.constFind(chave);
+    if (guardada != alturas.cend())
+        return *guardada;
+    const QFontMetrics metricas(fonte);
+    const QRect tinta = metricas.boundingRect(QStringLiteral("ÁÂÃÀÄÉÊËÍÎÓÔÕÖÚÛÜÇÑÝŸ"));
+    const int acima = qMax(0, -tinta.top() - metricas.ascent());
+    const int abaixo = qMax(0, tinta.bottom() + 1 - metricas.descent());
+    const int altura = metricas.height() + 2 * (qMax(acima, abaixo) + 1);
+    alturas.insert(chave, altura);
+    return altura;
+}
+
+// Qt's style, with the rows of the lists as tall as AlturaLinha says.
+class TEstiloLinhas : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                           const QWidget* controle) const override
+    {
+        QSize medida = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, controle);
+        if (tipo != CT_ItemViewItem)
+            return medida;
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opcao);
+        if (item && (item->features & QStyleOptionViewItem::HasDisplay))
+            medida.setHeight(qMax(medida.height(), AlturaLinha(item->font)));
+        return medida;
+    }
 };
 
 bool DeDialogoDoQt(const QWidget* w)
@@ -130,13 +247,18 @@ void AjustarColunas(QAbstractItemView* grade)
 
 void Acompanhar(QAbstractItemView* grade)
 {
-    for (QObject* filho : grade->children())
-        if (auto* acompanhamento = dynamic_cast<TAcompanhamento*>(filho)) {
-            acompanhamento->Seguir();
-            acompanhamento->Agendar();
-            return;
-        }
-    new TAcompanhamento(grade);  // owned by the grid
+    Acompanhamento(grade);
+}
+
+void AlargarJanela(QAbstractItemView* grade)
+{
+    Alargar(grade, true);
+}
+
+void AcompanharComJanela(QAbstractItemView* grade)
+{
+    if (grade)
+        Acompanhamento(grade)->SeguirJanela();
 }
 
 void Instalar()
@@ -146,6 +268,16 @@ void Instalar()
         return;
     instalado = new TFiltroAjuste(qApp);
     qApp->installEventFilter(instalado);
+    InstalarAlturaLinhas();
+}
+
+void InstalarAlturaLinhas()
+{
+    if (!qApp || dynamic_cast<TEstiloLinhas*>(QApplication::style()))
+        return;
+    // The style the application has now (the desktop's or the one asked
+    // for) goes on drawing everything; the application owns the new one.
+    QApplication::setStyle(new TEstiloLinhas(QStyleFactory::create(QApplication::style()->name())));
 }
 
 }

@@ -267,15 +267,11 @@ void MaiusculasSemApostrofo(QLineEdit* edit)
 
 void MaiusculasSemApostrofo(QComboBox* combo)
 {
-    if (!combo || !combo->lineEdit())
-        return;
-    QLineEdit* edit = combo->lineEdit();
-    const int cursor = edit->cursorPosition();
-    const QString antes = Texto::MaiusculaWin1252(RemoverApostrofos(edit->text().left(cursor)));
-    if (antes == edit->text())
-        return;
-    edit->setText(antes);
-    edit->setCursorPosition(int(antes.size()));
+    // The same rule as a line edit's: a name typed in a combo keeps every
+    // letter, those after the caret too (a letter put back in the middle of
+    // "MARIA JOS DA SILVA" once cut the rest away).
+    if (combo)
+        MaiusculasSemApostrofo(combo->lineEdit());
 }
 
 void DefinirMascara(QLineEdit* edit, const TMascara& mascara)

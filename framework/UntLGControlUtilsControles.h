@@ -37,7 +37,7 @@ void AjustarAlturaGrupoBotoes(QWidget* form, QWidget* grupo);
 // and the form is showing and active.
 void FocarControle(QWidget* form, QWidget* controle);
 // Removes apostrophes and upper-cases (accented letters too), keeping the
-// caret; for a combo box only the text before the caret is kept.
+// caret; a combo box's text follows the same rule, the whole of it.
 void MaiusculasSemApostrofo(QLineEdit* edit);
 void MaiusculasSemApostrofo(QComboBox* combo);
 // A memo: upper case as typed, no apostrophe, at most `tamanho` characters,

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QSizePolicy>
 
 namespace {
 
@@ -178,6 +179,12 @@ void TUICadastroCalendarios::Configurar()
     });
     m_ui->SgrdCalendario->installEventFilter(this);
     m_ui->SgrdCalendario->verticalHeader()->hide();
+    // The hint about school days goes with the first one marked: it keeps
+    // its room, under the months grid, so that its going moves no day from
+    // under the pointer between two clicks.
+    QSizePolicy aviso = m_ui->LblAvisoDiasLetivos->sizePolicy();
+    aviso.setRetainSizeWhenHidden(true);
+    m_ui->LblAvisoDiasLetivos->setSizePolicy(aviso);
     m_ui->SgrdLegenda->verticalHeader()->hide();
 }
 

@@ -17,8 +17,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSize>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 
@@ -30,19 +36,40 @@ QTableWidgetItem* Celula(const QString& texto, int alinhamento = Qt::AlignCenter
     return celula;
 }
 
-// A cell in a type's colour, its text in the colour that reads on it, in
-// bold: the thin strokes of a small regular letter blend into a saturated
-// colour (black on red reads dark red), a bold one keeps its own colour. A
-// point smaller, so that the day columns stay narrow.
+// An abbreviation is written in bold: the thin strokes of a small regular
+// letter blend into a saturated colour (black on red reads dark red), a bold
+// one keeps its own colour. A point smaller, so that the day columns stay
+// narrow.
+QFont FonteSigla(QFont fonte)
+{
+    fonte.setBold(true);
+    if (fonte.pointSizeF() > 7)
+        fonte.setPointSizeF(fonte.pointSizeF() - 1);
+    return fonte;
+}
+
+// A cell in a type's colour, its text in the colour that reads on it.
 void Colorir(QTableWidgetItem* celula, const QColor& fundo)
 {
     celula->setBackground(fundo);
     celula->setForeground(Cores::ParaQColor(CorSigla::Sobre(Cores::DeQColor(fundo))));
-    QFont fonte = celula->font();
-    fonte.setBold(true);
-    if (fonte.pointSizeF() > 7)
-        fonte.setPointSizeF(fonte.pointSizeF() - 1);
-    celula->setFont(fonte);
+    celula->setFont(FonteSigla(celula->font()));
+}
+
+// The width the grid gives a day cell holding the abbreviation, measured as
+// the view measures its cells (the grid line included).
+int LarguraSigla(const QTableWidget* grade, const QString& sigla)
+{
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(grade);
+    opcao.widget = grade;
+    opcao.font = FonteSigla(QTableWidgetItem().font());
+    opcao.fontMetrics = QFontMetrics(opcao.font);
+    opcao.features = QStyleOptionViewItem::HasDisplay;
+    opcao.displayAlignment = Qt::AlignCenter;
+    opcao.text = sigla;
+    return grade->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), grade).width() +
+           (grade->showGrid() ? 1 : 0);
 }
 
 }  // namespace
@@ -78,12 +105,20 @@ void TUICadastroCalendarios::MontarGradeMeses()
         }
         grade->setItem(linha, 32, Celula(mes.DiasLetivos));
     }
-    // A day's column takes its widest abbreviation in bold ("SAB" does not
-    // fit in 24 pixels and would show as "..."), never less than 24.
+    // Every day column takes the widest abbreviation a day can hold in bold
+    // ("SAB" does not fit in 24 pixels and would show as "..."), never less
+    // than 24: those on the grid and those of every event type, not yet
+    // marked. A column sized by its own days would widen when one of them is
+    // marked, and every day to its right would move from under the pointer.
+    int largura = 24;
     for (int coluna = 1; coluna <= 31; ++coluna) {
         grade->resizeColumnToContents(coluna);
-        grade->setColumnWidth(coluna, qMax(24, grade->columnWidth(coluna)));
+        largura = qMax(largura, grade->columnWidth(coluna));
     }
+    for (const TTipoEvento* tipo : m_tipos)
+        largura = qMax(largura, LarguraSigla(grade, tipo->Sigla()));
+    for (int coluna = 1; coluna <= 31; ++coluna)
+        grade->setColumnWidth(coluna, largura);
 }
 
 void TUICadastroCalendarios::MontarLegenda()

@@ -1,5 +1,6 @@
 #include "UntUILocalizarCalendarios.h"
 
+#include "ClsAjusteConteudo.h"
 #include "ClsPermissoes.h"
 #include "ClsTexto.h"
 #include "ClsTransacaoLogica.h"
@@ -45,6 +46,8 @@ TUILocalizarCalendarios::TUILocalizarCalendarios(TLGCalendarios& logica, QAbstra
     m_ui->DbgLocalizaCalendario->setModel(m_titulos);
     m_ui->DbgLocalizaCalendario->verticalHeader()->hide();
     m_ui->DbgLocalizaCalendario->horizontalHeader()->setStretchLastSection(true);
+    // Every column in sight: the window grows with what the grid holds.
+    AjusteConteudo::AcompanharComJanela(m_ui->DbgLocalizaCalendario);
     m_ui->EdtParametrosLocalizar->installEventFilter(this);
     connect(m_ui->EdtParametrosLocalizar, &QLineEdit::textEdited, this, [this](const QString& texto) {
         const QString maiusculas = Texto::MaiusculaWin1252(texto);

@@ -1,5 +1,6 @@
 #include "ClsPesquisaGrade.h"
 
+#include "ClsAjusteConteudo.h"
 #include "ClsTexto.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 TPesquisaGrade::TPesquisaGrade(QLineEdit* texto, QTableView* grade) : QObject(texto), m_texto(texto), m_grade(grade)
 {
     m_texto->installEventFilter(this);
+    // Every column in sight: the window grows with what the grid holds.
+    AjusteConteudo::AcompanharComJanela(m_grade);
     connect(m_texto, &QLineEdit::textEdited, this, [this](const QString& digitado) {
         const QString maiusculas = Texto::MaiusculaWin1252(digitado);
         if (maiusculas != digitado) {

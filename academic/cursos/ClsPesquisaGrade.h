@@ -2,7 +2,8 @@
 // What the search dialogs share: the typed text kept in capitals (accented
 // letters too, apostrophes kept: they are part of names), Up and Down in the
 // text moving the grid's current row while the caret stays in the text, and
-// the grid's first row made current after every narrowing.
+// the grid's first row made current after every narrowing, and the window
+// as wide as the grid's columns need.
 #include <QObject>
 
 class QLineEdit;

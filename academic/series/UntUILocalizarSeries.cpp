@@ -1,5 +1,6 @@
 #include "UntUILocalizarSeries.h"
 
+#include "ClsAjusteConteudo.h"
 #include "ClsAvisoVazio.h"
 #include "ClsConjuntoDados.h"
 #include "ClsEscola.h"
@@ -113,6 +114,9 @@ void TUILocalizarSeries::Vincular(TConjuntoDados* dados)
     for (const auto& [campo, largura] : larguras)
         if (coluna(campo) >= 0)
             m_ui->DbgLocalizaSeries->setColumnWidth(coluna(campo), largura);
+    // Rows of two schools may differ in the school's name alone, far along
+    // it: the columns grow to what they hold and the window to the columns.
+    AjusteConteudo::AcompanharComJanela(m_ui->DbgLocalizaSeries);
     // The data source follows the grid's current row.
     connect(m_ui->DbgLocalizaSeries->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {

@@ -6,17 +6,10 @@
 #include "UntLGEscolas.h"
 #include "UntLGExportacaoCensoFinal.h"
 #include "UntLGExportacaoCensoInicial.h"
+#include "UntRelogio.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-std::function<QDate()>& Relogio()
-{
-    static std::function<QDate()> relogio;
-    return relogio;
-}
-}  // namespace
 
 TLGExportacaoCenso::TLGExportacaoCenso()
     : m_dependencias({EnModulos::ModuloEscolas, EnModulos::ModuloCalendarios})
@@ -91,12 +84,7 @@ QString TLGExportacaoCenso::ComExtensaoTxt(const QString& arquivo)
 
 QDate TLGExportacaoCenso::Hoje()
 {
-    return Relogio() ? Relogio()() : QDate::currentDate();
-}
-
-void TLGExportacaoCenso::SetRelogio(std::function<QDate()> relogio)
-{
-    Relogio() = std::move(relogio);
+    return Relogio::Hoje();
 }
 
 void TLGExportacaoCenso::ExportarCensoInicial(TEscola& escola, const QString& arquivoLayout, const QString& arquivo)

@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -47,9 +46,8 @@ public:
     // The file name as it will be written: kept when it ends in ".txt" (any
     // case), else with ".txt" appended.
     static QString ComExtensaoTxt(const QString& arquivo);
-    // Today, for the proposed name (tests set a day of their own).
+    // Today, for the proposed name (the program's clock, which tests fix).
     static QDate Hoje();
-    static void SetRelogio(std::function<QDate()> relogio);
 
     // Runs one initial census export of the school, which stays the caller's.
     void ExportarCensoInicial(TEscola& escola, const QString& arquivoLayout, const QString& arquivo);

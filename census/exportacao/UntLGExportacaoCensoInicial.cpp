@@ -327,11 +327,12 @@ void TLGExportacaoCensoInicial::PersistirNumeroLinhaArquivo()
 // The students of a file written without errors are those the school sent
 // to the initial census: the final census later tells them (sent before)
 // from the students admitted after it, and the student grid shows the
-// sending. This school's earlier sending is replaced; a student sent before
-// by another school is now this one's (one sending of each census a student).
-// The sendings are kept by the census's base year as well: the next year's
-// initial census replaces only its own year's, and the final census of a
-// year reads that year's.
+// sending. This school's earlier sending is replaced; for the grid, a
+// student sent before by another school is now this one's (one sending of
+// each census a student). The sendings the final census reads are kept by
+// the census's base year and by school: the next year's initial census
+// replaces only its own year's, and a student sent by two schools (a
+// regular class in one, an AEE class in the other) stays sent by each.
 void TLGExportacaoCensoInicial::RegistrarAlunosEnviados()
 {
     const int ano = AnoBaseCenso();
@@ -350,7 +351,7 @@ void TLGExportacaoCensoInicial::RegistrarAlunosEnviados()
                                   ":TURMA, :LINHA, NULL) MATCHING (CODIGOALUNO, CENSO)"));
     auto doAno = m_dados->NovoSQL();
     doAno->SetSQL(QStringLiteral("UPDATE OR INSERT INTO TABALUNOSCENSOINICIAL (CODIGOALUNO, ANOCENSO, CODIGOESCOLA) "
-                                 "VALUES (:ALUNO, :ANO, :ESCOLA) MATCHING (CODIGOALUNO, ANOCENSO)"));
+                                 "VALUES (:ALUNO, :ANO, :ESCOLA) MATCHING (CODIGOALUNO, ANOCENSO, CODIGOESCOLA)"));
     for (const TAlunoCenso& aluno : m_alunos) {
         const int turma = aluno.Escola->CodigoTurmaRegular();
         gravar->SetParametro(QStringLiteral("ALUNO"), aluno.CodigoAluno);

@@ -148,7 +148,8 @@ TRegistro89* TRegistro89::Preencher(const TEscola& escola, const TServidor* gest
     const QString cpf = vinculo ? gestor->CPF() : QString();
     if (!vinculo || !ChavesPessoa::CPFPreenchido(cpf))
         c.Erro(QStringLiteral("CPF do diretor"), kCpfVazio, NaoInformadoObrigatorio(QStringLiteral("CPF")));
-    else if (cpf == QLatin1String("000.000.000-00") || cpf == QLatin1String("000.000.001-91"))
+    else if (const QString digitos = ChavesPessoa::Digitos(cpf);
+             digitos == QLatin1String("00000000000") || digitos == QLatin1String("00000000191"))
         c.Erro(QStringLiteral("CPF do diretor"), cpf, QStringLiteral("Campo 'CPF' com valor inválido."));
     else
         c.Texto(QStringLiteral("CPF DIRETOR"), ControlUtils::SomenteNumeros(cpf));

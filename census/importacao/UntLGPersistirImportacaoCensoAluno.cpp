@@ -60,21 +60,26 @@ QString AlunosOnde(const QString& condicao)
 }
 }  // namespace
 
+QString TLGPersistirImportacaoCensoAluno::ConsultaPorCPF()
+{
+    return AlunosOnde(ChavesPessoa::DigitosSQL(QStringLiteral("CPF")) + QStringLiteral(" = :K"));
+}
+
+QString TLGPersistirImportacaoCensoAluno::ConsultaPorCertidao()
+{
+    return AlunosOnde(ChavesPessoa::DigitosSQL(QStringLiteral("MATRICULACERTIDAO")) + QStringLiteral(" = :K"));
+}
+
 TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return LerPessoas(AlunosOnde("CODIGOALUNOINEP = :K"), QString::number(inep));
+        return LerPessoas(AlunosOnde(QStringLiteral("CODIGOALUNOINEP = :K")), QString::number(inep));
     };
-    buscas.PorCPF = [](const QString& cpf) {
-        return LerPessoas(AlunosOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
-    };
-    // The registration window's mask writes the certificate; the file gives
-    // its digits.
-    buscas.PorCertidao = [](const QString& certidao) {
-        return LerPessoas(AlunosOnde("MATRICULACERTIDAO IN (:K, :D)"), FormatarMascara(kMascaraCertidao, certidao),
-                          certidao);
-    };
+    // The window's mask writes the CPF and the certificate, the file gives
+    // their digits, an older row may keep either: compared by the digits.
+    buscas.PorCPF = [](const QString& cpf) { return LerPessoas(ConsultaPorCPF(), cpf); };
+    buscas.PorCertidao = [](const QString& certidao) { return LerPessoas(ConsultaPorCertidao(), certidao); };
     buscas.PorNomeENascimento = [](const QString& nome, const QDate& nascimento) {
         return LerPessoasPorNomeENascimento(AlunosOnde(CondicaoNomeENascimento()), nome, nascimento);
     };

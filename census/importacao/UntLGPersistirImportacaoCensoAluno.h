@@ -34,6 +34,10 @@ public:
     // The settings lack the initial census's reference date: what is said,
     // naming the setting.
     static QString MensagemSemDataReferencia();
+    // The statements that find the stored students of a CPF and of a birth
+    // certificate, by their digits (:K) through the index of the digits.
+    static QString ConsultaPorCPF();
+    static QString ConsultaPorCertidao();
 
 protected:
     TIdentificacaoPessoaCenso::TBuscas Buscas() override;

@@ -74,15 +74,18 @@ QString ServidoresOnde(const QString& condicao)
 }
 }  // namespace
 
+QString TLGPersistirImportacaoCensoProfessor::ConsultaPorCPF()
+{
+    return ServidoresOnde(ChavesPessoa::DigitosSQL(QStringLiteral("CPF")) + QStringLiteral(" = :K"));
+}
+
 TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas()
 {
     TIdentificacaoPessoaCenso::TBuscas buscas;
     buscas.PorCodigoInep = [](qint64 inep) {
-        return LerPessoas(ServidoresOnde("CODIGOPROFESSORINEP = :K"), QString::number(inep));
+        return LerPessoas(ServidoresOnde(QStringLiteral("CODIGOPROFESSORINEP = :K")), QString::number(inep));
     };
-    buscas.PorCPF = [](const QString& cpf) {
-        return LerPessoas(ServidoresOnde("CPF IN (:K, :D)"), TIdentificacaoPessoaCenso::CPFFormatado(cpf), cpf);
-    };
+    buscas.PorCPF = [](const QString& cpf) { return LerPessoas(ConsultaPorCPF(), cpf); };
     buscas.PorNomeENascimento = [](const QString& nome, const QDate& nascimento) {
         return LerPessoasPorNomeENascimento(ServidoresOnde(CondicaoNomeENascimento()), nome, nascimento);
     };

@@ -29,6 +29,10 @@ public:
     void Persistir() override;
     QString GetCodigoInep() const override;
 
+    // The statement that finds the stored staff members of a CPF, by its
+    // digits (:K) through the index of the digits.
+    static QString ConsultaPorCPF();
+
 protected:
     TIdentificacaoPessoaCenso::TBuscas Buscas() override;
     void Carregar(qint64 codigo) override;

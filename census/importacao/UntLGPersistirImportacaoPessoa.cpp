@@ -102,6 +102,8 @@ QList<TIdentificacaoPessoaCenso::TPessoa> Pessoas(TComandoSQL& comando)
             pessoa.Certidao = ChavesPessoa::Digitos(comando.Valor(5).toString());
         pessoas << pessoa;
     }
+    // Sorted here: an ORDER BY of the code would have the engine walk the
+    // whole primary key for each line instead of the few rows an index found.
     std::sort(pessoas.begin(), pessoas.end(),
               [](const TIdentificacaoPessoaCenso::TPessoa& a, const TIdentificacaoPessoaCenso::TPessoa& b) {
                   return a.Codigo < b.Codigo;
@@ -116,14 +118,11 @@ constexpr int kTamanhoNome = 100;
 }  // namespace
 
 QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoas(const QString& sql,
-                                                                                   const QVariant& valor,
-                                                                                   const QVariant& digitos)
+                                                                                   const QVariant& valor)
 {
     TDataAccess dados;
     auto comando = dados.NovoSQL(sql);
     comando->SetParametro(QStringLiteral("K"), valor);
-    if (digitos.isValid())
-        comando->SetParametro(QStringLiteral("D"), digitos);
     return Pessoas(*comando);
 }
 

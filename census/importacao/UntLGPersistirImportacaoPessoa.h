@@ -54,13 +54,10 @@ protected:
     virtual TIdentificacaoPessoaCenso::TLinha LinhaDoArquivo() const;
     // The stored people a query reads (its columns: key, name, birth date,
     // census code, CPF and, when it has a sixth, the certificate; its value
-    // is :K), by key. A key kept in a masked column is asked in both forms
-    // rows hold it: as the mask writes it (:K) and as its bare digits (:D,
-    // older or migrated rows); the people read carry their keys' digits.
-    // They come in the order of their codes: the query needs no ORDER BY,
-    // which the engine would answer by walking the whole primary key.
-    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor,
-                                                                const QVariant& digitos = QVariant());
+    // is :K), by key. A CPF or a certificate is asked by its digits
+    // (ChavesPessoa::DigitosSQL), whatever form the rows keep it in; the
+    // people read carry their keys' digits.
+    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor);
     // The condition of a query of LerPessoasPorNomeENascimento, on a table
     // of people with NOME and DATANASCIMENTO: those born on :K whose name,
     // without its blanks, is :N as WIN_PTBR compares (letter case and

@@ -13,6 +13,7 @@
 #include "ui_UntUIImportacaoCenso.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -101,9 +102,11 @@ void TUIImportacaoCenso::showEvent(QShowEvent* evento)
 
 void TUIImportacaoCenso::FormShow()
 {
+    // The file read here is the return of the initial census, whose
+    // reference date the import checks the students' birth dates against.
     const TLGConfiguracoes* config = TLGConfiguracoes::Instancia();
-    const int ano = config ? config->AnoBaseCensoFinal() : 0;
-    const QDate data = config ? config->DataReferenciaCensoFinal() : QDate();
+    const int ano = config ? config->AnoBaseCensoInicial() : 0;
+    const QDate data = config ? config->DataReferenciaCensoInicial() : QDate();
     ui->EdtAnoBase->setText(ano > 0 ? QString::number(ano) : QString());
     ui->MskDataReferencia->setText(data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString());
     ui->BtnLocalizarArquivoCenso->setFocus();

@@ -393,9 +393,9 @@ TEST_F(OrigemDados, PorPacotesLeAsMesmasLinhasQueUmaLeituraSo)
 // condition, order fields that WHERE cannot name as the rows do (a select
 // list's alias of a column or of an expression, qualified columns the list
 // renames, a window function's alias that a column of the table shares,
-// both ways, a qualified column the list names bare), a first column that
-// repeats across the packets (the rows are then told by their values) and
-// rows equal in every column (each copy held).
+// both ways, a qualified column the list names bare, first or not), a
+// first column that repeats across the packets (the rows are then told by
+// their values) and rows equal in every column (each copy held).
 TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
 {
     // 137 actions; the user empty in every fourth, five users otherwise.
@@ -441,6 +441,9 @@ TEST_F(OrigemDados, PacotesPelaOrdemLeemAsMesmasLinhasQueUmaLeituraSo)
         {"a qualified column the list names bare",
          QStringLiteral("SELECT DISTINCT CODIGOACAO, CODIGOUSUARIO, ACAO FROM TABACOES"), {}, "TABACOES.CODIGOACAO",
          {"CODIGOACAO"}},
+        {"a qualified column the list names bare, not its first",
+         QStringLiteral("SELECT DISTINCT CODIGOACAO, CODIGOUSUARIO, ACAO FROM TABACOES"), {}, "TABACOES.ACAO DESC",
+         {"ACAO"}},
     };
     // Each row's values, sorted, and the order's values row by row.
     using TLinhas = std::pair<QStringList, QStringList>;

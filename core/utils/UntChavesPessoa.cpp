@@ -48,4 +48,9 @@ bool MesmaChave(const QString& a, const QString& b)
     return !digitos.isEmpty() && digitos == Digitos(b);
 }
 
+QString DigitosSQL(const QString& coluna)
+{
+    return QStringLiteral("FUNCDIGITOS(%1)").arg(coluna);
+}
+
 }  // namespace ChavesPessoa

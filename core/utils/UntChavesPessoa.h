@@ -20,4 +20,10 @@ bool CodigoInepPreenchido(qint64 codigo);
 bool CodigoInepPreenchido(const QString& codigo);
 // Both filled and the same digits.
 bool MesmaChave(const QString& a, const QString& b);
+// The SQL of a key column's digits, the database's own Digitos (FUNCDIGITOS,
+// core/chaves.sql): "FUNCDIGITOS(A.CPF)" for "A.CPF". Every key column is
+// indexed on this very expression, so a row is found by its key's digits,
+// compared with Digitos of the value, through the index, whatever form the
+// row keeps the key in.
+QString DigitosSQL(const QString& coluna);
 }  // namespace ChavesPessoa

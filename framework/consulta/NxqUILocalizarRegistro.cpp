@@ -1,5 +1,6 @@
 #include "NxqUILocalizarRegistro.h"
 
+#include "ClsAjusteConteudo.h"
 #include "ClsConjuntoDados.h"
 #include "ClsMensagem.h"
 #include "ClsTransacaoLogica.h"
@@ -72,6 +73,9 @@ void TUILocalizarRegistro::Ligar(const TControles& controles, TOrigemDados* orig
     if (m_opcoes.Multipla)
         grade->setSelectionMode(QAbstractItemView::ExtendedSelection);
     OcultarColunas();
+    // Rows of two schools may differ in the school's name alone, far along
+    // it: the columns grow to what they hold and the window to the columns.
+    AjusteConteudo::AcompanharComJanela(grade);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &TUILocalizarRegistro::OcultarColunas);
     connect(m_modelo, &QAbstractItemModel::layoutChanged, this, &TUILocalizarRegistro::OcultarColunas);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &TUILocalizarRegistro::AtualizarBotoes);

@@ -4,10 +4,12 @@
 #include "ClsDialogos.h"
 #include "ClsErroConversao.h"
 #include "ClsMascara.h"
+#include "JanelasTeste.h"
 #include "UntLGControlUtilsControles.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +68,43 @@ TEST(ControlUtilsControles, ListasGradesECampos)
     MaiusculasSemApostrofo(&edit);
     EXPECT_EQ(edit.text(), QStringLiteral("DÁVILA"));
     EXPECT_EQ(edit.cursorPosition(), 2);
+}
+
+// A name typed in a combo follows the line edit's rule, whichever of the
+// combo's signals calls it: a letter put back in the middle keeps the rest of
+// the name, and a stored name the combo completes stays offered after the
+// caret until the next letter types over it.
+TEST(ControlUtilsControles, MaiusculasNoComboGuardamONomeInteiro)
+{
+    for (const bool aoDigitar : {true, false}) {
+        SCOPED_TRACE(aoDigitar ? "textEdited" : "editTextChanged");
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.addItem(QStringLiteral("MARIA JOSEFA"));
+        combo.setCurrentIndex(-1);
+        QLineEdit* linha = combo.lineEdit();
+        if (aoDigitar)
+            QObject::connect(linha, &QLineEdit::textEdited, &combo, [&combo] { MaiusculasSemApostrofo(&combo); });
+        else
+            QObject::connect(&combo, &QComboBox::editTextChanged, &combo,
+                             [&combo] { MaiusculasSemApostrofo(&combo); });
+        combo.show();
+        combo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+        combo.setFocus();
+
+        QTest::keyClicks(&combo, QStringLiteral("MARIA JOS"));
+        EXPECT_EQ(linha->text(), QStringLiteral("MARIA JOSEFA"));
+        EXPECT_EQ(linha->selectedText(), QStringLiteral("EFA"));
+        Teclar(&combo, QStringLiteral("é"));
+        EXPECT_EQ(linha->text(), QStringLiteral("MARIA JOSÉ"));
+
+        linha->setText(QStringLiteral("ANA DVILA DA SILVA"));
+        linha->setCursorPosition(5);
+        Teclar(&combo, QStringLiteral("'á"));
+        EXPECT_EQ(linha->text(), QStringLiteral("ANA DÁVILA DA SILVA"));
+        EXPECT_EQ(linha->cursorPosition(), 6);
+    }
 }
 
 TEST(ControlUtilsControles, MensagemEFoco)

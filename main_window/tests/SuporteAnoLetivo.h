@@ -13,11 +13,11 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 
 #include <functional>
 #include <memory>
 
-class QTableView;
 class QTableWidget;
 class QWidget;
 class TGradeConsulta;

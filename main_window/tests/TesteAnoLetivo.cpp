@@ -40,8 +40,8 @@ TEST_F(AnoLetivo, DoBancoVazioAoCensoPelasJanelas)
          &AnoLetivo::RelatoriosEstoqueBiblioteca},
         {"10. finalização do ano letivo do curso no calendário seguinte", &AnoLetivo::FinalizacaoAnoLetivo},
         {"11. censo final do ano encerrado, pelas atas de resultados finais", &AnoLetivo::CensoFinal},
-        {"12. 2027: segunda escola com turma; Carla no quinto ano de novo, transferida (a escola da turma escolhida "
-         "vista); arquivo e documento de transferência com 2026",
+        {"12. 2027: segunda escola com turma; Carla no quinto ano de novo, transferida nas férias (a escola da turma "
+         "escolhida vista); arquivo e documento de transferência com 2026",
          &AnoLetivo::TransferenciaNoAnoSeguinte},
         {"13. 2027: o sexto ano por conceito; os conceitos de Ana na ata e no histórico", &AnoLetivo::TurmaPorConceito},
     });

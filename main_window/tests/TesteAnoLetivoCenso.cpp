@@ -229,8 +229,11 @@ void AnoLetivo::Censo()
                                "Campo: Credencial pública", "Cadastro de servidores", "Campo: CPF",
                                "Campo: Identificação - Maior escolaridade concluída", "Cadastro de alunos",
                                "Campo: Identificação - Código aluno INEP", "Campo: Cor/Raça",
-                               "Campo: Zona de residência"})
+                               "Campo: Zona de residência", "Campo: Localização diferenciada"})
         EXPECT_TRUE(relatorio.contains(QString::fromUtf8(trecho))) << trecho << " in " << relatorio.toStdString();
+    // The differentiated location nobody chose is asked for, not refused as a
+    // value the secretary never saw.
+    EXPECT_FALSE(relatorio.contains(QStringLiteral("ÁREA DE ASSENTAMENTO"))) << relatorio.toStdString();
     EXPECT_FALSE(relatorio.contains(QStringLiteral("Campo não previsto no layout"))) << relatorio.toStdString();
     // Each missing value once, and a CPF with nothing typed shows no value.
     const QStringList campos = CamposCriticados(PaginaImpressa());
@@ -256,6 +259,8 @@ void AnoLetivo::Censo()
         Escolher(j, "CboDistrito", QStringLiteral("CAMPINAS"));
         Pagina(j, "PgcEscolas", "TabCensoEscolar");
         Pagina(j, "PgcCensoEscolar", "TabIdentificacao");
+        EXPECT_EQ(Controle<QComboBox>(j, "CboLocalizacaoDiferenciada")->currentText(), QString())
+            << "what the report asks for shows empty";
         Escolher(j, "CboLocalizacaoDiferenciada", QStringLiteral("A ESCOLA NÃO ESTÁ EM ÁREA DE LOCALIZAÇÃO DIFERENCIADA"));
         // What the census asks of a school in activity, which a file read
         // back must hold: the council of its public accreditation, an

@@ -82,6 +82,8 @@ void Escola(TUICadastroEscolas* j, const QString& nome, const QString& codigoIne
     Escolher(j, "CboSituacao", QStringLiteral("EM ATIVIDADE"));
     Escolher(j, "CboDepAdministrativa", QStringLiteral("MUNICIPAL"));
     Escolher(j, "CboLocalizacao", QStringLiteral("URBANA"));
+    // Not chosen, not shown: the census export will ask for it.
+    EXPECT_EQ(Controle<QComboBox>(j, "CboLocalizacaoDiferenciada")->currentText(), QString());
     Marcar(j, "LstOrgaoPublico", QStringLiteral("SECRETARIA DE EDUCAÇÃO/MINISTÉRIO DA EDUCAÇÃO"));
     Pagina(j, "PgcCensoEscolar", "TabInfraEstrutura");
     Marcar(j, "LstLocal", QStringLiteral("PRÉDIO ESCOLAR"));

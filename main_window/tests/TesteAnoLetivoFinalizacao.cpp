@@ -115,8 +115,8 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     });
 
     // The closing of the course, from the courses' window, into 2027. The
-    // enrolment date offered is the new calendar's first day; the school
-    // re-enrols its students in December, before it.
+    // enrolment date offered, the new calendar's first day, is kept: the new
+    // year's stays begin when its classes do.
     QWidget* cursos = AbrirConsulta("ActCursos", "TUIConsultaCursos");
     ASSERT_NE(cursos, nullptr);
     ASSERT_TRUE(Selecionar(cursos, "NOME", QStringLiteral("ENSINO FUNDAMENTAL DE 9 ANOS")));
@@ -126,9 +126,6 @@ void AnoLetivo::FinalizacaoAnoLetivo()
         Clicar(j, "BtnLocalizarCalendario");
         EXPECT_EQ(Controle<QLineEdit>(j, "EdtProximoCalendario")->text(), QStringLiteral("CALENDÁRIO 2027"));
         EXPECT_EQ(Controle<QLineEdit>(j, "MskDataRematricula")->text(), QStringLiteral("01/02/2027"));
-        Digitar(j, "MskDataRematricula", QStringLiteral("14122026"));
-        Sair(j, "MskDataRematricula");
-        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // before the new calendar's start, indeed
         Clicar(j, "BtnAvancar");
         // Bruno, gone, has no place for next year: he leaves the classes.
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
@@ -146,9 +143,7 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     Controle<QAction>(cursos, "ActFinalizarPeriodoLetivo")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
     EXPECT_EQ(MensagensNovas(),
-              QStringList({"A data da matrícula '14/12/2026' é menor que a data de início '01/02/2027' do próximo "
-                           "calendário.\nTem certeza que deseja finalizar o ano letivo com a data informada?",
-                           "Os alunos que não possuem pré-matrícula/rematrícula serão desmatriculados no próximo ano "
+              QStringList({"Os alunos que não possuem pré-matrícula/rematrícula serão desmatriculados no próximo ano "
                            "letivo. Deseja continuar a finalização?"}));
 
     // The course is on the new calendar; each student where the results and
@@ -198,7 +193,7 @@ void AnoLetivo::FinalizacaoAnoLetivo()
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNO WHERE PREMATRICULADO = 'SIM'"), 0);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSTURMAS V JOIN TABALUNO A ON A.CODIGOALUNO = V.CODIGOALUNO "
                      "JOIN TABTURMA T ON T.CODIGOTURMA = V.CODIGOTURMA WHERE A.NOME = 'ANA BEATRIZ SOUZA' AND "
-                     "T.NOME = '6º ANO A' AND V.DATAMOVIMENTO = '2026-12-14'"),
+                     "T.NOME = '6º ANO A' AND V.DATAMOVIMENTO = '2027-02-01'"),
               1);
     // The new year's classes and the student grid agree on who is where.
     ConferirSemParar([this] {

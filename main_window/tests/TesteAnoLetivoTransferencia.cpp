@@ -1,8 +1,9 @@
 // Step 12, the year closed: a second school of the network opens with a
-// fifth year; Carla, retained and re-enrolled in the fifth year B for 2027,
-// moves away the day after, before the year begins: the transfer's class
-// finder shows her the new school's class and its school, but she leaves
-// the network. Her
+// fifth year; Carla, retained and re-enrolled in the fifth year B from
+// 01/02/2027, moves away in the holidays, on 21/12/2026, before the year
+// begins: the closed year's last day, typed first, is refused with the days
+// the window takes; the transfer's class finder shows
+// her the new school's class and its school, but she leaves the network. Her
 // transfer file, exported from the transfers' window, carries the finished
 // year of 2026 her record holds; her transfer document, printed, says she
 // left and shows that year; the class window and the student grid no longer
@@ -10,19 +11,33 @@
 #include "SuporteAnoLetivo.h"
 
 #include "DialogosTeste.h"
+#include "UntRelogio.h"
 #include "UntUICadastroGeraResultadoFinal.h"
 #include "UntUICadastroTransferencias.h"
 #include "UntUILocalizarTurmas.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QStringList>
 
 #include <utility>
 
+namespace {
+// The step's day, the system clock's again after it.
+struct THojeFixo {
+    explicit THojeFixo(QDate hoje) { Relogio::Fixar([hoje] { return hoje; }); }
+    ~THojeFixo() { Relogio::Fixar({}); }
+    THojeFixo(const THojeFixo&) = delete;
+    THojeFixo& operator=(const THojeFixo&) = delete;
+};
+}  // namespace
+
 void AnoLetivo::TransferenciaNoAnoSeguinte()
 {
+    // The day the secretary records it, whatever day the run is on.
+    const THojeFixo hoje(QDate(2026, 12, 21));
     const QString carla = QStringLiteral("CARLA DIAS MOURA");
     const QString turma = QStringLiteral("5º ANO B");
     // A second school of the network opens, with a fifth year of its own.
@@ -40,7 +55,15 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
     ASSERT_TRUE(Selecionar(alunos, "NOME", carla));
     NaJanela<TUICadastroGeraResultadoFinal>([&](TUICadastroGeraResultadoFinal* j) {
         Escolher(j, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
-        Digitar(j, "MskDataTransferencia", QStringLiteral("15122026"));
+        // The closed year's last day ended the only stay of hers that has
+        // begun: she leaves after it, and the refusal says when.
+        Digitar(j, "MskDataTransferencia", QStringLiteral("18122026"));
+        Sair(j, "MskDataTransferencia");
+        Dialogos::EnfileirarResposta(Dialogos::BotaoOk);  // the refusal read
+        Clicar(j, "BtnSalvar");
+        EXPECT_TRUE(j->isVisible());
+        Digitar(j, "MskDataTransferencia", QStringLiteral("21122026"));
+        Sair(j, "MskDataTransferencia");
         // "Escola:" is not typed into: it shows the school of the class
         // chosen through "..." ("Localizar uma turma"), a class of the
         // network outside her school.
@@ -67,7 +90,10 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
     });
     Controle<QAction>(alunos, "ActGerarResultadoFinal")->trigger();
     ASSERT_EQ(Dialogos::RespostasPendentes(), 0) << Textos().join(" | ").toStdString();
-    EXPECT_EQ(MensagensNovas(), QStringList({"Deseja exportar a transferência do aluno agora?"}));
+    EXPECT_EQ(MensagensNovas(),
+              QStringList({"A data informada deve ser maior do que a data da última movimentação do aluno na escola: "
+                           "18/12/2026. Informe uma data entre 19/12/2026 e 21/12/2026.",
+                           "Deseja exportar a transferência do aluno agora?"}));
     ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toString(), "TRANSFERIDO");
 
     // The file, from the transfers' window.
@@ -110,7 +136,7 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
         // The year she leaves is no year in progress: its partial results
         // are those up to the day she left.
         EXPECT_FALSE(documento.contains(QStringLiteral("CURSANDO"))) << series;
-        EXPECT_TRUE(documento.contains(QStringLiteral("transferência até: 15/12/2026"))) << documento.toStdString();
+        EXPECT_TRUE(documento.contains(QStringLiteral("transferência até: 21/12/2026"))) << documento.toStdString();
         // The finished year's averages.
         for (const auto& [disciplina, nota] :
              {std::pair{portugues, portugues2026.Media},

@@ -195,24 +195,19 @@ QStringList TImpressaoHistoricoFundamentalIntMarinco::PaginaTransferencia() cons
       << QStringLiteral("</tr>")
       << Tr({QStringLiteral("<td class=\"CampoObservacoes\"><strong>Observações:</strong>") + TextoObservacoes()
                  + QStringLiteral("</td>"),
-             Td(QString())})
-      << Tr({Td(QStringLiteral("CERTIFICADO DE CONCLUSÃO DE ENSINO FUNDAMENTAL"), QStringLiteral("CertificadoLabel"), 2)});
-    QString certificado;
-    if (CertificadoPreenchido())
-        certificado = InicioCertificado()
-                      + QStringLiteral("</strong>&nbsp; data de nasc.: <strong>")
-                      + Data(a.DataNascimento(), QStringLiteral("___/___/______")) + QStringLiteral("</strong>, ")
-                      + QStringLiteral("CONCLUIU o ") + QStringLiteral("9") + QStringLiteral("º ANO ");
-    else
-        certificado = QStringLiteral(
+             Td(QString())});
+    p << LinhasCertificado(
+        false, QStringLiteral("CertificadoLabel"), 2,
+        InicioCertificado() + QStringLiteral("</strong>&nbsp; data de nasc.: <strong>")
+            + Data(a.DataNascimento(), QStringLiteral("___/___/______")) + QStringLiteral("</strong>, ")
+            + QStringLiteral("CONCLUIU o ") + QStringLiteral("9") + QStringLiteral("º ANO "),
+        QStringLiteral(
             "Certificamos que: ___________________________&nbsp;&nbsp; Sexo: __________&nbsp;&nbsp;Cor/Raça: "
             "__________&nbsp;&nbsp; filho(a) de: ___________________________ e de ___________________________&nbsp;&nbsp; "
-            "natural de: ____________________&nbsp;&nbsp; UF: ____&nbsp; data de nasc.: ___/___/______");
-    p << QStringLiteral("<tr>") << QStringLiteral("    <br>") << QStringLiteral("    <br>")
-      << Td(certificado + QStringLiteral(" CONCLUIU o Ensino Fundamental nos termos da Lei nº 9394 de 20/12/1996 e normas "
-                                         "complementares do Sistema de Ensino."),
-            QStringLiteral("CampoCertificado"), 2)
-      << QStringLiteral("</tr>") << QStringLiteral("</table>") << QStringLiteral("  <br>") << QStringLiteral("  <br>");
+            "natural de: ____________________&nbsp;&nbsp; UF: ____&nbsp; data de nasc.: ___/___/______"),
+        QStringLiteral(" CONCLUIU o Ensino Fundamental nos termos da Lei nº 9394 de 20/12/1996 e normas "
+                       "complementares do Sistema de Ensino."));
+    p << QStringLiteral("</table>") << QStringLiteral("  <br>") << QStringLiteral("  <br>");
     QStringList assinaturas;
     auto signatario = [](const QString& nome, const QString& cargo, const QString& autorizacao) {
         return Td(QStringLiteral("<h1>%1</h1><h2>%2</h2><h3>%3</h3>").arg(E(nome), E(cargo), E(autorizacao)),

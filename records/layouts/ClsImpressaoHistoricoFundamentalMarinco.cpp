@@ -53,6 +53,24 @@ bool TImpressaoHistoricoFundamentalMarinco::CertificadoPreenchido() const
     return aprovada && aprovada->CodigoOrdem() == 9;
 }
 
+QStringList TImpressaoHistoricoFundamentalMarinco::LinhasCertificado(bool separar, const QString& classeRotulo,
+                                                                     int colunas, const QString& preenchido,
+                                                                     const QString& emBranco, const QString& fim) const
+{
+    // A transfer is given to a student who leaves the course unfinished:
+    // it carries no certificate of completion, not even its blank form.
+    if (ImpressaoTransferencia())
+        return {};
+    QStringList linhas;
+    if (separar)
+        linhas << Tr({Td(kEspaco, QStringLiteral("LinhaSeparacao"))});
+    linhas << Tr({Td(QStringLiteral("CERTIFICADO DE CONCLUSÃO DE ENSINO FUNDAMENTAL"), classeRotulo, colunas)})
+           << QStringLiteral("<tr>") << QStringLiteral("    <br>") << QStringLiteral("    <br>")
+           << Td((CertificadoPreenchido() ? preenchido : emBranco) + fim, QStringLiteral("CampoCertificado"), colunas)
+           << QStringLiteral("</tr>");
+    return linhas;
+}
+
 QString TImpressaoHistoricoFundamentalMarinco::InicioCertificado() const
 {
     const TAluno& a = Aluno();
@@ -187,24 +205,18 @@ QStringList TImpressaoHistoricoFundamentalMarinco::PaginaDois() const
                                  "a compor o Ciclo de Alfabetização, permanecendo a avaliação por ficha descritiva para "
                                  "os dois primeiros anos."),
                              QStringLiteral("CampoResolucaoVorbe"))})
-                    + QStringLiteral("</table>"))})
-      << Tr({Td(kEspaco, QStringLiteral("LinhaSeparacao"))})
-      << Tr({Td(QStringLiteral("CERTIFICADO DE CONCLUSÃO DE ENSINO FUNDAMENTAL"), QStringLiteral("LabelCertificado"), 3)});
-    QString certificado;
-    if (CertificadoPreenchido())
-        certificado = InicioCertificado()
-                      + QStringLiteral("</strong>,&nbsp; nascido na data de: <strong>")
-                      + Data(a.DataNascimento(), QStringLiteral("___/___/______")) + QStringLiteral("</strong>");
-    else
-        certificado = QStringLiteral(
+                    + QStringLiteral("</table>"))});
+    p << LinhasCertificado(
+        true, QStringLiteral("LabelCertificado"), 3,
+        InicioCertificado() + QStringLiteral("</strong>,&nbsp; nascido na data de: <strong>")
+            + Data(a.DataNascimento(), QStringLiteral("___/___/______")) + QStringLiteral("</strong>"),
+        QStringLiteral(
             "Certificamos que:___________________________&nbsp;&nbsp;Sexo:__________&nbsp;&nbsp;Cor/Raça:__________"
             "&nbsp;&nbsp;filho(a) de:___________________________ e de ___________________________&nbsp;&nbsp;natural "
-            "de:____________________&nbsp;&nbsp; UF: ____,&nbsp; nascido na data de: ___/___/______");
-    p << QStringLiteral("<tr>") << QStringLiteral("    <br>") << QStringLiteral("    <br>")
-      << Td(certificado + QStringLiteral(", concluiu o Ensino Fundamental nos termos da Lei nº 9394 de 20/12/1996 e "
-                                         "normas complementares do Sistema de Ensino."),
-            QStringLiteral("CampoCertificado"), 3)
-      << QStringLiteral("</tr>") << QStringLiteral("</table>") << QStringLiteral("  <br><br><br>")
+            "de:____________________&nbsp;&nbsp; UF: ____,&nbsp; nascido na data de: ___/___/______"),
+        QStringLiteral(", concluiu o Ensino Fundamental nos termos da Lei nº 9394 de 20/12/1996 e normas "
+                       "complementares do Sistema de Ensino."));
+    p << QStringLiteral("</table>") << QStringLiteral("  <br><br><br>")
       << QStringLiteral("<table class=\"TabelaAssinaturas\">")
       << Tr({Td(LocalData() + QStringLiteral("."), QStringLiteral("CampoLocalData"), 3)})
       << Tr({Td(Assinaturas().join(QLatin1Char('\n')), QString(), 3), Td(kEspaco, QStringLiteral("ColunaSeparacao")),

@@ -25,6 +25,12 @@ protected:
     // The filled certificate up to the student's state: name, sex, colour,
     // parents and birthplace.
     QString InicioCertificado() const;
+    // The certificate's rows, `colunas` wide: a separating row when asked,
+    // the label of class `classeRotulo`, and the sentence, `preenchido` for
+    // one who finished the ninth year or else the blank form `emBranco`,
+    // both ending with `fim`. None in a transfer.
+    QStringList LinhasCertificado(bool separar, const QString& classeRotulo, int colunas, const QString& preenchido,
+                                  const QString& emBranco, const QString& fim) const;
     // The first cell of a block (name) and the school-days cell.
     QString CelulaNome(const TSerieHistorico* serie, int linhas) const;
     QString TelefonesEscola() const;

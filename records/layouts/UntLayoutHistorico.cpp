@@ -19,6 +19,9 @@
 
 namespace {
 const QString kTitulo = QStringLiteral("Históricos | Velkor +");
+// A transfer's page, and the window that shows it and the PDF it proposes,
+// are named after the transfer, not the record its pages are laid out as.
+const QString kTituloTransferencia = QStringLiteral("Transferências | Velkor +");
 
 QString Estilo(const QString& caminho, const char* midia)
 {
@@ -70,7 +73,8 @@ TConsultasLayoutHistorico TConsultasLayoutHistorico::DaLogica()
 
 TLayoutHistorico::TLayoutHistorico(const TLGHistoricos::TImpressao& impressao, TOpcoesLayoutHistorico opcoes,
                                    TConsultasLayoutHistorico consultas, TConfiguracao configuracao)
-    : TDocumentoImpresso(kTitulo), m_historico(impressao.Historico), m_transferencia(impressao.Transferencia),
+    : TDocumentoImpresso(impressao.Tipo == EnTipoHistorico::TipoDocTransferencia ? kTituloTransferencia : kTitulo),
+      m_historico(impressao.Historico), m_transferencia(impressao.Transferencia),
       m_tipo(impressao.Tipo), m_escola(impressao.Escola), m_aluno(impressao.Aluno),
       m_dataImpressao(impressao.DataImpressao), m_opcoes(std::move(opcoes)), m_consultas(std::move(consultas)),
       m_configuracao(std::move(configuracao))

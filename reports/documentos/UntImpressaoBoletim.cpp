@@ -332,8 +332,10 @@ QString TImpressaoBoletim::MontarHtml()
 {
     Carregar();
     const bool paisagem = m_formato == EnFormatosImpressaoBoletim::QuatroPorPaginaPaisagem;
+    // The type said: the program's own document window reads no stylesheet
+    // a page names without it, and its cards would flow over the sheets.
     const auto link = [](const char* midia, const QString& caminho) {
-        return QStringLiteral("  <link rel=\"stylesheet\" media=\"%1\" href=\"").arg(QLatin1String(midia)) +
+        return QStringLiteral("  <link rel=\"stylesheet\" type=\"text/css\" media=\"%1\" href=\"").arg(QLatin1String(midia)) +
                E(Html::Endereco(caminho)) + QStringLiteral("\">");
     };
     QStringList l{QStringLiteral("<html>"),

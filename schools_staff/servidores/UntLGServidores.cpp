@@ -10,6 +10,7 @@
 #include "ClsTransacaoLogica.h"
 #include "NxqMorUtils.h"
 #include "UntCamposServidor.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
@@ -341,7 +342,12 @@ std::unique_ptr<TServidor> TLGServidores::RecuperarServidorPorNomeNascimento(con
 
 std::unique_ptr<TServidor> TLGServidores::RecuperarServidorPorCPF(const QString& cpf)
 {
-    return LerPrimeiroServidor(QStringLiteral("SELECT CODIGOSERVIDOR FROM TABSERVIDORES WHERE CPF = :CPF "
-                                              "ORDER BY CODIGOSERVIDOR"),
-                               {{QStringLiteral("CPF"), cpf}});
+    // By its digits, whatever form each row keeps it in; an empty CPF finds
+    // no one.
+    if (!ChavesPessoa::CPFPreenchido(cpf))
+        return RecuperarServidor(0);
+    return LerPrimeiroServidor(QStringLiteral("SELECT CODIGOSERVIDOR FROM TABSERVIDORES WHERE %1 = :CPF "
+                                              "ORDER BY CODIGOSERVIDOR")
+                                   .arg(ChavesPessoa::DigitosSQL(QStringLiteral("CPF"))),
+                               {{QStringLiteral("CPF"), ChavesPessoa::Digitos(cpf)}});
 }

@@ -105,6 +105,7 @@ public:
     // WIN_PTBR: letter case and accents do not matter. The date as
     // "dd/mm/yyyy"; a text that is not a date finds nobody.
     std::unique_ptr<TServidor> RecuperarServidorPorNomeNascimento(const QString& nome, const QString& dataNascimento);
+    // By the CPF's digits, whatever form the row keeps it in.
     std::unique_ptr<TServidor> RecuperarServidorPorCPF(const QString& cpf);
     // Many staff members at once: each one as RecuperarServidor gives it
     // (row, names, links, courses, weekly lessons and item lists), read in a
@@ -200,7 +201,9 @@ public:
 
     // ----- duplicate checks: any other staff member than the own one -----
     // The table and both columns must be among the known ones (Excecao
-    // otherwise); an empty value never counts as used.
+    // otherwise); an empty value never counts as used. The CPF is compared
+    // by its digits (ChavesPessoa), so the blank mask is no CPF and a row
+    // that keeps it in another form still holds it.
     bool ExisteValorDuplicado(const QString& colunaValor, const QString& tabela, qint64 codigoProprio,
                               const QVariant& valor, const QString& colunaCodigo);
     bool ExisteServidorMesmoNome(const QString& nome, qint64 codigoProprio);

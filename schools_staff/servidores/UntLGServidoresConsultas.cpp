@@ -8,6 +8,7 @@
 #include "ClsRegistroLogicas.h"
 #include "ClsTexto.h"
 #include "ClsTransacaoLogica.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntLGConfiguracoes.h"
@@ -240,10 +241,20 @@ bool TLGServidores::ExisteValorDuplicado(const QString& colunaValor, const QStri
     ExigirColuna(nomeTabela, codigo);
     if (valor.isNull() || valor.toString().trimmed().isEmpty())
         return false;
+    // A CPF is compared by its digits, whatever form each row keeps it in
+    // (the mask, an older row's bare digits); the blank mask is no CPF.
+    QString comparada = coluna;
+    QString procurado = valor.toString();
+    if (coluna == QLatin1String("CPF")) {
+        if (!ChavesPessoa::CPFPreenchido(procurado))
+            return false;
+        comparada = ChavesPessoa::DigitosSQL(coluna);
+        procurado = ChavesPessoa::Digitos(procurado);
+    }
     // Any other row with the value, not only the first one found.
     return Existe(QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3 = :VALOR AND %1 <> :CODIGO")
-                      .arg(codigo, nomeTabela, coluna),
-                  {{QStringLiteral("VALOR"), valor.toString()}, {QStringLiteral("CODIGO"), codigoProprio}});
+                      .arg(codigo, nomeTabela, comparada),
+                  {{QStringLiteral("VALOR"), procurado}, {QStringLiteral("CODIGO"), codigoProprio}});
 }
 
 bool TLGServidores::ExisteServidorMesmoNome(const QString& nome, qint64 codigoProprio)

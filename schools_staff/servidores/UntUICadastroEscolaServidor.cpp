@@ -9,8 +9,14 @@
 #include "UntLGServidores.h"
 #include "ui_UntUICadastroEscolaServidor.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScopeGuard>
+#include <QStringList>
+
+#include <algorithm>
+#include <initializer_list>
 
 using namespace ControlesServidores;
 
@@ -18,6 +24,13 @@ namespace {
 const QString kProfessor = QStringLiteral("PROFESSOR");
 const QString kDiretor = QStringLiteral("DIRETOR");
 const QString kSemEscola = QStringLiteral("(SELECIONE UMA %1 CLICANDO NO BOTÃO AO LADO)").arg(QStringLiteral("ESCOLA"));
+// What opens "Função exercida", said where the function is typed and on the
+// closed box itself: a role typed as the function (DOCENTE) would otherwise
+// leave it closed without a word.
+const QString kRegraFuncaoExercida =
+    QStringLiteral("A Função exercida é informada quando o Cargo e a Função forem %1.").arg(kProfessor);
+const QString kFuncaoExercidaFechada =
+    QStringLiteral("(INFORMADA QUANDO O CARGO E A FUNÇÃO FOREM %1)").arg(kProfessor);
 
 // The roles whose functional situation the census requires.
 bool FuncaoDocente(EnFuncaoProfessor::Valores funcao)
@@ -50,6 +63,9 @@ TUICadastroEscolaServidor::TUICadastroEscolaServidor(TLGServidores& logica, TVin
     DefinirData(m_ui->MskDataIngresso);
     m_ui->MskDataIngresso->installEventFilter(this);
     m_ui->CboCargo->installEventFilter(this);
+    for (QWidget* campo : std::initializer_list<QWidget*>{m_ui->CboFuncao, m_ui->LblFuncaoProfessor,
+                                                          m_ui->CboFuncaoProfessor})
+        campo->setToolTip(kRegraFuncaoExercida);
 
     Conectar(m_ui->CboCargo, &QComboBox::activated, QStringLiteral("alterar o cargo"),
              [this] { CboCargoChange(m_ui->CboCargo); });
@@ -84,7 +100,14 @@ QString TUICadastroEscolaServidor::Funcao() const
 void TUICadastroEscolaServidor::PreencherListas()
 {
     Preencher(m_ui->CboCargo, Configuracoes() ? Configuracoes()->ListarNomesCargos() : QStringList());
-    Preencher(m_ui->CboFuncao, m_logica.ListarFuncoes());
+    // The functions links already use, and the one the link's rules know
+    // even before any link used it.
+    QStringList funcoes = m_logica.ListarFuncoes();
+    if (!funcoes.contains(kProfessor))
+        funcoes.insert(std::find_if(funcoes.cbegin(), funcoes.cend(),
+                                    [](const QString& funcao) { return funcao > kProfessor; }),
+                       kProfessor);
+    Preencher(m_ui->CboFuncao, funcoes);
     Preencher(m_ui->CboFuncaoProfessor, EnFuncaoProfessor::Lista(), true);
     Preencher(m_ui->CboSituacaoFuncional, EnSituacaoFuncional::Lista(), true);
     Preencher(m_ui->CboSetor, m_logica.ListarSetores());
@@ -143,9 +166,11 @@ void TUICadastroEscolaServidor::AplicarRotulos()
         m_ui->CboFuncaoProfessor->setEnabled(docente);
     Negrito(m_ui->LblFuncaoProfessor, docente);
     if (!docente) {
-        m_ui->CboFuncaoProfessor->setCurrentIndex(0);
+        m_ui->CboFuncaoProfessor->setCurrentIndex(-1);
         m_funcaoProfessor = EnFuncaoProfessor::FuncaoNaoInformada;
     }
+    // Closed, the box shows what opens it.
+    m_ui->CboFuncaoProfessor->setPlaceholderText(docente ? QString() : kFuncaoExercidaFechada);
     Negrito(m_ui->LblSituacaoFuncional, FuncaoDocente(m_funcaoProfessor) || Cargo() == kDiretor);
 }
 

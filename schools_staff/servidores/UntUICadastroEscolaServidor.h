@@ -3,10 +3,11 @@
 // the post, the function and, for teachers, the role and the functional
 // situation, the sector, the place of origin, the entry date and the weekly
 // hours. The captions say what is required as the post and function
-// change; a teacher link that already has classes keeps its post, function,
-// role and school. Nothing reaches the database here: on OK the link holds
-// what was typed and its pending action, and the staff member's save writes
-// it; on Cancel the link keeps what it had.
+// change, and the role's box, closed, says what opens it; a teacher link
+// that already has classes keeps its post, function, role and school.
+// Nothing reaches the database here: on OK the link holds what was typed and
+// its pending action, and the staff member's save writes it; on Cancel the
+// link keeps what it had.
 #include "ClsEscola.h"
 #include "ClsServidor.h"
 #include "UntUICadastro.h"

@@ -7,6 +7,7 @@
 #include "ClsMascara.h"
 #include "ClsMensagem.h"
 #include "ClsTexto.h"
+#include "UntChavesPessoa.h"
 #include "UntControlesServidores.h"
 #include "UntExcecoes.h"
 #include "UntLGConfiguracoes.h"
@@ -386,7 +387,7 @@ bool TUICadastroServidores::MskCPFExit()
 {
     QLineEdit* campo = m_ui->MskCPF;
     const QString cpf = ControlUtils::TextoMascarado(campo, Mascaras::Cpf());
-    if (Mascaras::Cpf().EstaVazio(cpf))
+    if (!ChavesPessoa::CPFPreenchido(cpf))
         return true;
     TLGConfiguracoes& config = Configuracoes();
     if (config.ValidarCPF_CNPJ() && !MorUtils::ValidarCPF(cpf))

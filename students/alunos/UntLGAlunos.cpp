@@ -9,6 +9,7 @@
 #include "ClsTransacaoLogica.h"
 #include "UntAgrupamentoAlunos.h"
 #include "UntCamposAluno.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 #include "UntExcecoesAlunos.h"
 #include "UntLGConfiguracoes.h"
@@ -361,16 +362,23 @@ std::unique_ptr<TAluno> TLGAlunos::RecuperarAlunoPorNomeNascimento(const QString
         {{QStringLiteral("NOME"), nome}, {QStringLiteral("NASCIMENTO"), dataNascimento.ParaQDate()}});
 }
 
+// The keys are compared as their digits, whatever form each row keeps them
+// in; an empty key finds no one.
 std::unique_ptr<TAluno> TLGAlunos::RecuperarAlunoPorMatriculaCertidao(const QString& numero)
 {
-    return PrimeiroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = :NUMERO "
-                                        "ORDER BY CODIGOALUNO"),
-                         {{QStringLiteral("NUMERO"), numero}});
+    if (!ChavesPessoa::CertidaoPreenchida(numero))
+        return std::make_unique<TAluno>();
+    return PrimeiroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :NUMERO "
+                                        "ORDER BY CODIGOALUNO")
+                             .arg(ChavesPessoa::DigitosSQL(QStringLiteral("MATRICULACERTIDAO"))),
+                         {{QStringLiteral("NUMERO"), ChavesPessoa::Digitos(numero)}});
 }
 
 std::unique_ptr<TAluno> TLGAlunos::RecuperarAlunoPorCPF(const QString& cpf)
 {
-    return PrimeiroAluno(
-        QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE CPF = :CPF ORDER BY CODIGOALUNO"),
-        {{QStringLiteral("CPF"), cpf}});
+    if (!ChavesPessoa::CPFPreenchido(cpf))
+        return std::make_unique<TAluno>();
+    return PrimeiroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :CPF ORDER BY CODIGOALUNO")
+                             .arg(ChavesPessoa::DigitosSQL(QStringLiteral("CPF"))),
+                         {{QStringLiteral("CPF"), ChavesPessoa::Digitos(cpf)}});
 }

@@ -173,12 +173,15 @@ public:
     std::unique_ptr<TAluno> RecuperarAlunoPorInep(qint64 codigoInep);
     // The name under the Portuguese collation (letter case and accents ignored).
     std::unique_ptr<TAluno> RecuperarAlunoPorNomeNascimento(const QString& nome, TData dataNascimento);
+    // The certificate and the CPF by their digits (ChavesPessoa), whatever
+    // form the row keeps them in.
     std::unique_ptr<TAluno> RecuperarAlunoPorMatriculaCertidao(const QString& numero);
     std::unique_ptr<TAluno> RecuperarAlunoPorCPF(const QString& cpf);
 
     // ----- values used by another student -----
     // True when a student other than `codigoAluno` holds the value; an empty
-    // value never counts as used.
+    // value never counts as used. The certificate and the CPF are compared
+    // by their digits, whatever form each row keeps them in.
     bool MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoAluno);
     // `coluna`: "NOME" or "NOMEAFETIVO" (anything else raises Excecao).
     bool NomeUtilizado(const QString& coluna, const QString& valor, qint64 codigoAluno);

@@ -29,9 +29,13 @@ bool TLGAlunos::MatriculaCertidaoUtilizada(const QString& numero, qint64 codigoA
 {
     if (!ChavesPessoa::CertidaoPreenchida(numero))
         return false;
-    return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE MATRICULACERTIDAO = "
-                                            ":VALOR AND CODIGOALUNO <> :CODIGO"),
-                             {{QStringLiteral("VALOR"), numero}, {QStringLiteral("CODIGO"), codigoAluno}});
+    // By its digits: the window's mask and an older row's bare digits are
+    // one certificate.
+    return ValorDeOutroAluno(QStringLiteral("SELECT FIRST 1 CODIGOALUNO FROM TABALUNO WHERE %1 = :VALOR "
+                                            "AND CODIGOALUNO <> :CODIGO")
+                                 .arg(ChavesPessoa::DigitosSQL(QStringLiteral("MATRICULACERTIDAO"))),
+                             {{QStringLiteral("VALOR"), ChavesPessoa::Digitos(numero)},
+                              {QStringLiteral("CODIGO"), codigoAluno}});
 }
 
 namespace {
@@ -72,11 +76,14 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
 {
     // The columns come from this fixed list, never from the caller's text.
     QString nomeColuna;
+    QVariant parametro = valor.trimmed();
     switch (coluna) {
     case EnValorUnico::CPF:
         if (!ChavesPessoa::CPFPreenchido(valor))
             return false;
-        nomeColuna = QStringLiteral("CPF");
+        // By its digits, whatever form each row keeps it in.
+        nomeColuna = ChavesPessoa::DigitosSQL(QStringLiteral("CPF"));
+        parametro = ChavesPessoa::Digitos(valor);
         break;
     case EnValorUnico::CodigoAlunoInep:
         if (!ChavesPessoa::CodigoInepPreenchido(valor))
@@ -92,7 +99,6 @@ bool TLGAlunos::ValorJaUtilizado(EnValorUnico coluna, const QString& valor, qint
     }
     if (valor.trimmed().isEmpty() || nomeColuna.isEmpty())
         return false;
-    QVariant parametro = valor.trimmed();
     if (coluna == EnValorUnico::ProtocoloPreMatWeb) {
         bool ok = false;
         parametro = valor.trimmed().toInt(&ok);

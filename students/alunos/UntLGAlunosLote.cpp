@@ -5,6 +5,7 @@
 #include "UntLGAlunos.h"
 
 #include "UntCamposAluno.h"
+#include "UntChavesPessoa.h"
 #include "UntDataAccess.h"
 
 namespace {
@@ -84,17 +85,20 @@ QString ConsultaAlunos(const QString& selecao, const QStringList& campos, const 
 // link with its class; the school they join may be missing), counted
 // without calling them twice a student; the certificate is asked only of a
 // student row with a number (the CASE keeps the others from a search for a
-// blank number). The student's code is S.CODIGOALUNO, its row A.
+// number without digits), and by its digits, as MatriculaCertidaoUtilizada
+// asks it, through the index of the digits. The student's code is
+// S.CODIGOALUNO, its row A.
 QStringList ColunasCertidaoEMatriculas()
 {
+    const QString digitos = ChavesPessoa::DigitosSQL(QStringLiteral("A.MATRICULACERTIDAO"));
     return {QStringLiteral("(SELECT COUNT(*) FROM TABALUNOSTURMASCOMP L JOIN TABTURMASCOMPLEMENTARES T "
                            "ON T.CODIGOTURMA = L.CODIGOTURMA WHERE L.CODIGOALUNO = S.CODIGOALUNO) + "
                            "(SELECT COUNT(*) FROM TABALUNOSTURMASAEE L JOIN TABTURMASAEE T "
                            "ON T.CODIGOTURMA = L.CODIGOTURMA WHERE L.CODIGOALUNO = S.CODIGOALUNO)"),
             QStringLiteral("TRIM(A.MATRICULACERTIDAO)"),
-            QStringLiteral("CASE WHEN TRIM(A.MATRICULACERTIDAO) <> '' THEN IIF(EXISTS (SELECT 1 "
-                           "FROM TABALUNO O WHERE O.MATRICULACERTIDAO = TRIM(A.MATRICULACERTIDAO) AND "
-                           "O.CODIGOALUNO <> A.CODIGOALUNO), 1, 0) END")};
+            QStringLiteral("CASE WHEN %1 <> '' THEN IIF(EXISTS (SELECT 1 FROM TABALUNO O WHERE %2 = %1 AND "
+                           "O.CODIGOALUNO <> A.CODIGOALUNO), 1, 0) END")
+                .arg(digitos, ChavesPessoa::DigitosSQL(QStringLiteral("O.MATRICULACERTIDAO")))};
 }
 
 void LerCertidaoEMatriculas(const TComandoSQL& c, int primeira, qint64 codigo,

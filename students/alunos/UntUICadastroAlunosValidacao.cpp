@@ -104,7 +104,7 @@ QList<TUICadastro::TPasso> TUICadastroAlunos::PassosValidacao()
                  ControlUtils::TextoMascarado(m_ui->MskMatriculaCertidao, MascaraMatriculaCertidao()).trimmed();
              return EnModeloCertidao::StrToModeloCertidao(m_ui->CboCertidaoCivil->currentText().trimmed()) ==
                         EnModeloCertidao::ModeloNovo &&
-                    !MascaraMatriculaCertidao().EstaVazio(numero) && ControlUtils::TipoMatriculaCertidao(numero) == 1 &&
+                    ChavesPessoa::CertidaoPreenchida(numero) && ControlUtils::TipoMatriculaCertidao(numero) == 1 &&
                     m_logica.MatriculaCertidaoUtilizada(numero, codigo);
          },
          JaUtilizado(QStringLiteral("Número matrícula")), ui.MskMatriculaCertidao, 2},

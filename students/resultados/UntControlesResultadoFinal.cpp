@@ -3,6 +3,7 @@
 #include "ClsMensagem.h"
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
+#include "UntRelogio.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -12,17 +13,28 @@
 namespace ControlesResultado {
 const QString kDataVazia = QStringLiteral("  /  /    ");
 
-bool ValidarDataSaida(QLineEdit* campo)
+bool DataEmBranco(const QLineEdit* campo)
 {
-    const QString texto = campo->text();
-    if (MorUtils::DataVazia(texto))
+    return MorUtils::DataVazia(campo->displayText());
+}
+
+QString ComAceitas(const QString& recusa, const QString& aceitas)
+{
+    return aceitas.isEmpty() ? recusa : recusa + QLatin1Char(' ') + aceitas;
+}
+
+bool ValidarDataSaida(QLineEdit* campo, const std::function<QString()>& aceitas)
+{
+    if (DataEmBranco(campo))
         return true;
+    const QString texto = campo->text();
     QDate data;
     QString recusa;
     if (!MorUtils::TextoParaData(texto, data))
         recusa = MensagemCampoInvalida(QStringLiteral("Data"));
-    else if (data > QDate::currentDate())
-        recusa = QStringLiteral("A data informada deve ser menor do que a data atual.");
+    else if (data > Relogio::Hoje())
+        recusa = ComAceitas(QStringLiteral("A data informada deve ser menor do que a data atual."),
+                            aceitas ? aceitas() : QString());
     if (recusa.isEmpty())
         return true;
     TMensagem::Aviso(recusa);

@@ -33,8 +33,9 @@ TUICadastroGeraResultadoFinal::TUICadastroGeraResultadoFinal(TAluno& aluno, QWid
              &TUICadastroGeraResultadoFinal::CboResultadoFinalChange);
     for (QLineEdit* data :
          {m_ui->MskDataTransferencia, m_ui->MskDataEvasao, m_ui->MskDataAvanco, m_ui->MskDataFalecido})
-        Conectar(data, &QLineEdit::editingFinished, QStringLiteral("validar a data"),
-                 [data] { ControlesResultado::ValidarDataSaida(data); });
+        Conectar(data, &QLineEdit::editingFinished, QStringLiteral("validar a data"), [this, data] {
+            ControlesResultado::ValidarDataSaida(data, [this] { return LimitesSaida().Aceitas(); });
+        });
     Conectar(m_ui->BtnLocalizarTurmaTransferencia, &QPushButton::clicked, QStringLiteral("localizar a turma"),
              [this] { LocalizarTurma(true); });
     Conectar(m_ui->BtnLocalizarTurmaAvanco, &QPushButton::clicked, QStringLiteral("localizar a turma"),

@@ -60,6 +60,25 @@ private:
     void ExportarTransferencia(int codigoCurso);
     QLineEdit* CampoData() const;
 
+    // What bounds the date of a leaving of the current class. A movement
+    // dated after today (an enrolment for a year that has not begun) has not
+    // happened yet: the leaving, never later than today and before the end
+    // of the class's school year, comes after the newest movement at the
+    // school that has, and is not earlier than the enrolment in the class
+    // once that has begun. A student re-enrolled for the next year leaves in
+    // the holidays before his new stay begins, never before the end of the
+    // stay he really had.
+    struct TLimitesSaida {
+        TData Hoje;
+        TData UltimoMovimento; // none: no movement that has happened, or one without a date
+        TData Matricula;       // none: no enrolment date, or one still to come
+        TData Termino;         // of the class's school year; none when the year has no end date
+        // The sentence naming the days taken ("Informe uma data entre 16/12/2026
+        // e 18/12/2026."), empty when there is none.
+        QString Aceitas() const;
+    };
+    TLimitesSaida LimitesSaida() const;
+
     std::unique_ptr<Ui::TUICadastroGeraResultadoFinal> m_ui;
     TAluno& m_aluno;
     std::unique_ptr<TCurso> m_curso;

@@ -13,12 +13,14 @@
 #include "ClsPermissoes.h"
 #include "NxqMorUtils.h"
 #include "UntAlvoResultadoFinal.h"
+#include "UntControlesResultadoFinal.h"
 #include "UntExcecoes.h"
 #include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGHistoricos.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGNotasAlunos.h"
+#include "UntRelogio.h"
 #include "UntVelkorLog.h"
 #include "ui_UntUICadastroGeraResultadoFinal.h"
 
@@ -50,12 +52,55 @@ QDate LerData(const QString& texto)
 }
 } // namespace
 
+QString TUICadastroGeraResultadoFinal::TLimitesSaida::Aceitas() const
+{
+    TData primeira = UltimoMovimento.Definida() ? UltimoMovimento.SomarDias(1) : TData();
+    if (Matricula > primeira)
+        primeira = Matricula;
+    TData ultima = Hoje;
+    if (Termino.Definida() && Termino.SomarDias(-1) < ultima)
+        ultima = Termino.SomarDias(-1);
+    if (!ultima.Definida() || (primeira.Definida() && primeira > ultima))
+        return QString();
+    if (!primeira.Definida())
+        return QStringLiteral("Informe uma data até %1.").arg(ultima.Formatar());
+    if (primeira == ultima)
+        return QStringLiteral("Informe a data %1.").arg(primeira.Formatar());
+    return QStringLiteral("Informe uma data entre %1 e %2.").arg(primeira.Formatar(), ultima.Formatar());
+}
+
+TUICadastroGeraResultadoFinal::TLimitesSaida TUICadastroGeraResultadoFinal::LimitesSaida() const
+{
+    const TAlunoTurma& v = *m_aluno.AlunoTurma();
+    TLimitesSaida limites;
+    limites.Hoje = TData::DeQDate(Relogio::Hoje());
+    // The student's links, newest first: the newest at the school not dated
+    // after today. One without a date bounds nothing, as it never did.
+    TAluno vinculos;
+    vinculos.SetCodigoAluno(m_aluno.CodigoAluno());
+    TUsoLogica<TLGAlunos> alunos;
+    alunos->ListarTurmasRegularesAluno(vinculos);
+    for (int i = 0; i < vinculos.AlunosTurmas()->Quantidade(); ++i) {
+        const TAlunoTurma& vinculo = *vinculos.AlunosTurmas()->Item(i);
+        if (vinculo.CodigoEscola() == v.CodigoEscola() && vinculo.DataMovimento() <= limites.Hoje) {
+            limites.UltimoMovimento = vinculo.DataMovimento();
+            break;
+        }
+    }
+    if (v.DataMatricula().Definida() && v.DataMatricula() <= limites.Hoje)
+        limites.Matricula = v.DataMatricula();
+    limites.Termino = TData::DeQDate(LerData(m_terminoAno));
+    return limites;
+}
+
 QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinal::PassosValidacao()
 {
     const TAlunoTurma& v = *m_aluno.AlunoTurma();
-    TUsoLogica<TLGAlunos> alunos;
-    const std::shared_ptr<const TAlunoTurma> ultimo =
-        alunos->RecuperarUltimoMovimentoEscola(m_aluno.CodigoAluno(), v.CodigoEscola());
+    const TLimitesSaida limites = LimitesSaida();
+    // Each refusal of the date names the days taken.
+    const auto recusa = [aceitas = limites.Aceitas()](const QString& texto) {
+        return ControlesResultado::ComAceitas(texto, aceitas);
+    };
     QLineEdit* campo = CampoData();
     // Every date is read the same way: one that cannot be read is refused, never taken as no date.
     const auto data = [campo] { return LerData(campo->text()); };
@@ -63,7 +108,7 @@ QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinal::PassosValidacao()
     return {
         {[this] { return m_ui->CboResultadoFinal->currentText().trimmed().isEmpty(); },
          kObrigatorio.arg(QStringLiteral("Resultado")), m_ui->CboResultadoFinal},
-        {[campo] { return campo && MorUtils::DataVazia(campo->text()); }, kObrigatorio.arg(QStringLiteral("Data")),
+        {[campo] { return campo && ControlesResultado::DataEmBranco(campo); }, kObrigatorio.arg(QStringLiteral("Data")),
          campo},
         {[=] { return campo && !data().isValid(); },
          MensagemCampoInvalida(QStringLiteral("Data")), campo, 2},
@@ -78,14 +123,12 @@ QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinal::PassosValidacao()
                         "corretamente."),
          m_ui->EdtEscolaTransferencia, 2},
         {[=] {
-             return campo && ultimo && ultimo->DataMovimento().Definida() &&
-                    !(data() > ultimo->DataMovimento().ParaQDate());
+             return campo && limites.UltimoMovimento.Definida() &&
+                    !(data() > limites.UltimoMovimento.ParaQDate());
          },
-         ultimo && ultimo->DataMovimento().Definida()
-             ? kDataComparada.arg(QStringLiteral("maior"),
-                                  QStringLiteral("a data da última movimentação do aluno na escola: ") +
-                                      ultimo->DataMovimento().Formatar())
-             : QString(),
+         recusa(kDataComparada.arg(QStringLiteral("maior"),
+                                   QStringLiteral("a data da última movimentação do aluno na escola: ") +
+                                       limites.UltimoMovimento.Formatar())),
          campo, 2},
         {[=, this] { return avanco && !m_avanco->Turma; }, kObrigatorio.arg(QStringLiteral("Turma")),
          m_ui->EdtTurmaAvanco},
@@ -105,16 +148,13 @@ QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinal::PassosValidacao()
          QStringLiteral("Não é possível realizar a geração do resultado final, pois a série do aluno não possui "
                         "disciplinas cadastradas."),
          m_ui->BtnCancelar, 2},
-        {[=, &v] { return campo && v.DataMatricula().Definida() && data() < v.DataMatricula().ParaQDate(); },
-         kDataComparada.arg(QStringLiteral("maior ou igual"),
-                            QStringLiteral("a data da matrícula do aluno: '%1'").arg(v.DataMatricula().Formatar())),
+        {[=] { return campo && limites.Matricula.Definida() && data() < limites.Matricula.ParaQDate(); },
+         recusa(kDataComparada.arg(QStringLiteral("maior ou igual"), QStringLiteral("a data da matrícula do aluno: '%1'")
+                                                                         .arg(limites.Matricula.Formatar()))),
          campo, 2},
-        {[=, this] {
-             const QDate termino = LerData(m_terminoAno);
-             return campo && termino.isValid() && !(data() < termino);
-         },
-         kDataComparada.arg(QStringLiteral("menor"),
-                            QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno)),
+        {[=] { return campo && limites.Termino.Definida() && !(data() < limites.Termino.ParaQDate()); },
+         recusa(kDataComparada.arg(QStringLiteral("menor"),
+                                   QStringLiteral("a data de término do ano letivo: '%1'").arg(m_terminoAno))),
          campo, 2},
     };
 }

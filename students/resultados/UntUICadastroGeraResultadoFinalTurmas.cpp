@@ -156,7 +156,7 @@ QList<TUICadastro::TPasso> TUICadastroGeraResultadoFinalTurmas::PassosValidacao(
     return {
         {[this] { return m_ui->CboResultadoFinal->currentText().trimmed().isEmpty(); },
          QStringLiteral("O preenchimento do campo 'Resultado' é obrigatório."), m_ui->CboResultadoFinal},
-        {[this] { return MorUtils::DataVazia(m_ui->MskData->text()); },
+        {[this] { return ControlesResultado::DataEmBranco(m_ui->MskData); },
          QStringLiteral("O preenchimento do campo 'Data' é obrigatório."), m_ui->MskData},
         // The date's own check says why and focuses it.
         {[this] { return !ValidarData(); }, QString(), nullptr},

@@ -294,33 +294,48 @@ TEST(AtualizacaoEsquema, VinculoDaDisciplinaGanhaOTotalDeSuasAulas)
 }
 
 // Minutes made before the closing gave them their class's census code get
-// it; the initial census's sendings recorded before they kept a year keep
-// the base year the initial census was set to, and the final census's are
-// no initial census's.
+// it. The initial census's sendings recorded before they kept a year keep
+// the year of the class each student was sent with (its course's
+// calendar), even when the initial census was already set to the next year
+// before the upgrade; a sending with no class takes the base year set; the
+// final census's are no initial census's.
 TEST(AtualizacaoEsquema, AtasGanhamOCodigoDaTurmaEEnviosAoCensoInicialGuardamOAno)
 {
     const QString banco = BancoTeste::BancoPrimeiraVersao();
-    const QString aluno = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNO")).toString();
+    const auto ler = [&banco](const QString& sql) {
+        TBancoDados conexao;
+        conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        return Linhas(conexao, sql);
+    };
+    // The first release's sendings: two students of its 5th year A, a class
+    // of the 2026 calendar.
+    QStringList esperados =
+        ler(QStringLiteral("SELECT X.CODIGOALUNO || '|2026|' || X.CODIGOESCOLA FROM TABALUNOSCENSO X "
+                           "JOIN TABTURMA T ON T.CODIGOTURMA = X.CODIGOTURMA WHERE X.CENSO = 1 AND T.NOME = '5º ANO A'"));
+    ASSERT_EQ(esperados.size(), 2);
+    const QString semTurma = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNO WHERE "
+                                                                  "CODIGOALUNO NOT IN (SELECT CODIGOALUNO FROM "
+                                                                  "TABALUNOSCENSO)"))
+                                 .toString();
     const QString outro = ValorNoArquivo(banco, QStringLiteral("SELECT MAX(CODIGOALUNO) FROM TABALUNO")).toString();
     const QString escola = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOESCOLA) FROM TABESCOLA")).toString();
     const QString turma = ValorNoArquivo(banco, QStringLiteral("SELECT MIN(CODIGOTURMA) FROM TABTURMA")).toString();
-    ASSERT_FALSE(aluno.isEmpty() || escola.isEmpty() || turma.isEmpty());
-    ASSERT_NE(aluno, outro);
+    ASSERT_FALSE(semTurma.isEmpty() || escola.isEmpty() || turma.isEmpty());
     for (const QString& sql :
-         {QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2019"),
-          QStringLiteral("DELETE FROM TABALUNOSCENSO"),
-          QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (%1, 1, %2)").arg(aluno, escola),
+         {QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2027"),
+          QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (%1, 1, %2)").arg(semTurma, escola),
           QStringLiteral("INSERT INTO TABALUNOSCENSO (CODIGOALUNO, CENSO, CODIGOESCOLA) VALUES (%1, 2, %2)").arg(outro, escola),
           QStringLiteral("INSERT INTO TABATA (CODIGOTURMA, CODIGOESCOLA) VALUES (%1, %2)").arg(turma, escola)})
         BancoTeste::ExecutarOutraConexao(banco, sql);
+    esperados << QStringLiteral("%1|2027|%2").arg(semTurma, escola);
+    esperados.sort();
 
     Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
 
-    TBancoDados conexao;
-    conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
-    EXPECT_EQ(Linhas(conexao, QStringLiteral("SELECT COUNT(*) FROM TABATA WHERE CODIGOTURMA IS NOT NULL "
-                                             "AND CODIGOTURMACENSO IS DISTINCT FROM CODIGOTURMA")),
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM TABATA WHERE CODIGOTURMA IS NOT NULL "
+                                 "AND CODIGOTURMACENSO IS DISTINCT FROM CODIGOTURMA")),
               QStringList{QStringLiteral("0")});
-    EXPECT_EQ(Linhas(conexao, QStringLiteral("SELECT CODIGOALUNO, ANOCENSO, CODIGOESCOLA FROM TABALUNOSCENSOINICIAL")),
-              QStringList{QStringLiteral("%1|2019|%2").arg(aluno, escola)});
+    QStringList marcas = ler(QStringLiteral("SELECT CODIGOALUNO, ANOCENSO, CODIGOESCOLA FROM TABALUNOSCENSOINICIAL"));
+    marcas.sort();
+    EXPECT_EQ(marcas.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
 }

@@ -252,3 +252,51 @@ TEST(DadosReferencia, BancoDeVersaoAnteriorGanhaAsTabelasDoCensoGuardandoOQueJaT
     EXPECT_EQ(Cartorio(banco, 5959), QStringLiteral("CARTORIO DE CARAPICUIBA|0|0|"));
     EXPECT_EQ(Cartorio(banco, 1338), QString::fromUtf8(kCartoriosConhecidos[1].second));
 }
+
+// Every statement of the upgrade that fills a reference column keeps what
+// someone typed there: one municipality of every area code holds a code
+// typed by hand (one no area has, so an overwritten one shows), another a
+// blank one, and every country a name of its own, neither the one an earlier
+// build wrote nor the one the upgrade gives.
+TEST(DadosReferencia, BancoDeVersaoAnteriorGuardaCadaDDDECadaNomeDePaisDigitado)
+{
+    const QString novo = BancoTeste::NovoArquivo();
+    const int vazio = 3304557;  // Rio de Janeiro, 21
+    const QString digitados = Texto(novo, QStringLiteral("SELECT LIST(M) FROM (SELECT MIN(CODIGOMUNICIPIO) AS M FROM "
+                                                         "TABMUNICIPIO WHERE CODIGOMUNICIPIO <> %1 GROUP BY DDD)")
+                                              .arg(vazio));
+    ASSERT_EQ(digitados.split(QLatin1Char(',')).size(), 67) << "one municipality for each area code";
+    const QString paises = Texto(novo, QStringLiteral("SELECT LIST(CODIGOPAIS) FROM TABPAIS"));
+    ASSERT_EQ(paises.split(QLatin1Char(',')).size(), kPaises);
+
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    BancoTeste::ExecutarOutraConexao(banco, QStringLiteral("UPDATE TABMUNICIPIO SET DDD = '00' WHERE CODIGOMUNICIPIO IN (%1)")
+                                                .arg(digitados));
+    BancoTeste::ExecutarOutraConexao(
+        banco, QStringLiteral("UPDATE TABMUNICIPIO SET DDD = '  ' WHERE CODIGOMUNICIPIO = %1").arg(vazio));
+    BancoTeste::ExecutarOutraConexao(
+        banco, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I < 1000) DO BEGIN "
+                              "IF (POSITION(',' || I || ',' IN ',%1,') > 0) THEN UPDATE OR INSERT INTO TABPAIS "
+                              "(CODIGOPAIS, NOME) VALUES (:I, 'NOME DIGITADO ' || :I) MATCHING (CODIGOPAIS); "
+                              "I = I + 1; END END")
+                   .arg(paises));
+
+    Esquema::Atualizar(banco, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD = '00'")), 67);
+    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT LIST(CODIGOMUNICIPIO || ': ' || DDD, '; ') FROM TABMUNICIPIO "
+                                          "WHERE DDD <> '00' AND CODIGOMUNICIPIO IN (%1)")
+                               .arg(digitados))
+                  .toStdString(),
+              "")
+        << "typed area codes overwritten";
+    EXPECT_EQ(Ddd(banco, vazio), QStringLiteral("21"));
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABMUNICIPIO WHERE DDD IS NULL OR TRIM(DDD) = ''")), 0);
+
+    EXPECT_EQ(Numero(banco, QStringLiteral("SELECT COUNT(*) FROM TABPAIS")), kPaises);
+    EXPECT_EQ(Texto(banco, QStringLiteral("SELECT LIST(CODIGOPAIS || ': ' || NOME, '; ') FROM TABPAIS "
+                                          "WHERE NOME <> 'NOME DIGITADO ' || CODIGOPAIS"))
+                  .toStdString(),
+              "")
+        << "typed country names overwritten";
+}

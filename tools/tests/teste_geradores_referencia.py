@@ -309,5 +309,40 @@ class Cartorios(unittest.TestCase):
                 self.assertIn(esperado, erro)
 
 
+def cabecalho(caminho):
+    """The comment lines a script opens with, joined."""
+    linhas = []
+    with open(caminho, encoding="utf-8") as arquivo:
+        for linha in arquivo:
+            if not linha.startswith("--"):
+                break
+            linhas.append(linha[2:].strip())
+    return " ".join(linhas)
+
+
+class ScriptsGerados(unittest.TestCase):
+    def test_todo_script_gerado_nomeia_a_licenca_da_fonte(self):
+        gerados = {}
+        for pasta, subpastas, arquivos in os.walk(RAIZ):
+            subpastas[:] = [p for p in subpastas if not p.startswith(
+                (".", "build", "Testing"))]
+            for nome in arquivos:
+                if nome.endswith(".sql"):
+                    caminho = os.path.join(pasta, nome)
+                    texto = cabecalho(caminho)
+                    if "tools/gerar_" in texto:
+                        gerados[os.path.relpath(caminho, RAIZ)] = texto
+        # Every generator in tools/ ships at least one script.
+        geradores = {n for n in os.listdir(FERRAMENTAS)
+                     if n.startswith("gerar_") and n.endswith(".py")}
+        self.assertEqual(
+            {g for g in geradores
+             if not any("tools/" + g in t for t in gerados.values())},
+            set())
+        for caminho, texto in sorted(gerados.items()):
+            with self.subTest(caminho):
+                self.assertRegex(texto, r"\(licence [A-Za-z0-9.-]+")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -8,6 +8,7 @@
 #include "ClsGerenciadorFoco.h"
 #include "ClsRegistroModulos.h"
 #include "ClsSenha.h"
+#include "IntDialogos.h"
 #include "NxqGradeConsulta.h"
 #include "NxqModeloGrade.h"
 #include "SuporteAcesso.h"
@@ -30,11 +31,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDate>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QModelIndex>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,6 +249,92 @@ TEST_F(JanelasCalendarios, GradeDosMeses)
     });
     EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABCALENDARIOS")).toInt(), 0);
+}
+
+// A secretary marks day after day of the months grid with the mouse, the
+// pointer going where each day was seen when the grid was first shown: the
+// event dialog that opens is that day's, whatever the marks before it changed
+// in the window (the hint about school days going away with the first one,
+// the abbreviations written in days that had none, the grid looked at its
+// last months).
+TEST_F(JanelasCalendarios, DiaClicadoEhODiaMarcado)
+{
+    struct TMarca {
+        QDate Dia;
+        const char* Tipo;
+        const char* Sigla;
+    };
+    // The calendar's months are those of its school year's first and last days.
+    struct TCaso {
+        const char* Nome;
+        QDate Inicio, Termino;
+        bool UltimosMeses;  // the grid scrolled down to its last month first
+        QList<TMarca> Marcas;
+    };
+    const QList<TCaso> casos{
+        {"the first school day marked", QDate(2026, 2, 2), QDate(2026, 12, 18), false,
+         {{QDate(2026, 2, 2), "DIA LETIVO", "DL"}, {QDate(2026, 2, 3), "DIA LETIVO", "DL"},
+          {QDate(2026, 3, 4), "FERIADO", "FER"}}},
+        {"the grid at its last months", QDate(2026, 2, 2), QDate(2026, 12, 18), true,
+         {{QDate(2026, 12, 18), "DIA LETIVO", "DL"}, {QDate(2026, 12, 17), "DIA LETIVO", "DL"},
+          {QDate(2026, 11, 16), "DIA LETIVO", "DL"}}},
+        // Few months leave days without a weekend in their column.
+        {"holidays in a short calendar", QDate(2026, 11, 3), QDate(2026, 12, 18), false,
+         {{QDate(2026, 11, 3), "FERIADO", "FER"}, {QDate(2026, 11, 4), "FERIADO", "FER"},
+          {QDate(2026, 11, 10), "FERIADO", "FER"}, {QDate(2026, 11, 17), "FERIADO", "FER"}}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        NaJanela<TUICadastroCalendarios>([&](TUICadastroCalendarios* j) {
+            Controle<QComboBox>(j, "CboAnoLetivo")->setEditText(QStringLiteral("2026"));
+            Digitar(j, "MskMesAnoInicio", caso.Inicio.toString(QStringLiteral("MM/yyyy")));
+            Digitar(j, "MskMesAnoTermino", caso.Termino.toString(QStringLiteral("MM/yyyy")));
+            Digitar(j, "MskInicio", caso.Inicio.toString(QStringLiteral("dd/MM/yyyy")));
+            Digitar(j, "MskTermino", caso.Termino.toString(QStringLiteral("dd/MM/yyyy")));
+            QTableWidget* grade = Grade(j);
+            if (caso.UltimosMeses)
+                grade->scrollToBottom();
+            QApplication::processEvents();
+            // Where each day is on the screen as the grid is first shown.
+            const auto celula = [&](const QDate& dia) {
+                const int linha = (dia.year() - caso.Inicio.year()) * 12 + dia.month() - caso.Inicio.month();
+                return grade->model()->index(linha, dia.day());
+            };
+            QList<QPoint> naTela;
+            for (const TMarca& marca : caso.Marcas) {
+                const QRect retangulo = grade->visualRect(celula(marca.Dia));
+                ASSERT_TRUE(grade->viewport()->rect().contains(retangulo))
+                    << "in sight: " << marca.Dia.toString().toStdString();
+                naTela << grade->viewport()->mapToGlobal(retangulo.center());
+            }
+            for (int i = 0; i < caso.Marcas.size(); ++i) {
+                const TMarca& marca = caso.Marcas[i];
+                SCOPED_TRACE(marca.Dia.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+                QString diaAberto;
+                NaJanela<TUICadastroEventos>([&](TUICadastroEventos* e) {
+                    diaAberto = Controle<QLineEdit>(e, "MskDataInicial")->text();
+                    Escolher(e, "CboTipo", QLatin1String(marca.Tipo));
+                    Clicar(e, "BtnSalvar");
+                });
+                // A double click of the mouse where the day was seen.
+                QTest::mouseDClick(j->windowHandle(), Qt::LeftButton, {}, j->mapFromGlobal(naTela[i]));
+                QApplication::processEvents();
+                if (Dialogos::RespostasPendentes() > 0) {
+                    Dialogos::LimparRespostas();
+                    ADD_FAILURE() << "no event dialog opened";
+                    continue;
+                }
+                EXPECT_EQ(diaAberto, marca.Dia.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+            for (const TMarca& marca : caso.Marcas) {
+                const QModelIndex dia = celula(marca.Dia);
+                EXPECT_EQ(grade->item(dia.row(), dia.column())->text(), QLatin1String(marca.Sigla))
+                    << marca.Dia.toString().toStdString();
+            }
+            Clicar(j, "BtnCancelar");
+        });
+        EXPECT_FALSE(Logica().Editar(EnAcao::Inclusao, 0));
+    }
 }
 
 // Whatever colour an event type has (black when none was chosen), its

@@ -3,6 +3,7 @@
 // reopened and changed while another workstation watches; a formula that
 // does not parse; a discipline in use; the search by parameter; and the
 // ways out of the dialog.
+#include "CelulasTeste.h"
 #include "ClsBancoDados.h"
 #include "ClsConjuntoDados.h"
 #include "ClsEscola.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRect>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -399,6 +402,45 @@ TEST_F(JanelasSeries, BuscaSemSeriesDizQualCursoFaltaEOndeSeVincula)
         EXPECT_EQ(aviso, caso.Aviso);
         EXPECT_FALSE(avisoAoDigitar);
     }
+}
+
+// Two schools whose names share a long beginning offer the same series: each
+// row shows its school's whole name, in sight without scrolling, so the row
+// chosen is the school seen.
+TEST_F(JanelasSeries, BuscaMostraONomeInteiroDeCadaEscola)
+{
+    GarantirEscolas();
+    const int curso = CriarCurso(QStringLiteral("ENSINO FUNDAMENTAL"));
+    InserirSerie(curso, QStringLiteral("1º ANO"), 1);
+    const QStringList escolas{QStringLiteral("ESCOLA MUNICIPAL JOSÉ DE ALENCAR"),
+                              QStringLiteral("ESCOLA MUNICIPAL MARIA DE NAZARÉ")};
+    QList<int> codigos;
+    for (const QString& nome : escolas)
+        codigos << InserirEscola(nome, curso);
+
+    NaJanela<TUILocalizarSeries>([&](TUILocalizarSeries* janela) {
+        auto* grade = Controle<QTableView>(janela, "DbgLocalizaSeries");
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        int coluna = 0;
+        while (grade->model()->headerData(coluna, Qt::Horizontal).toString() != QStringLiteral("Escola"))
+            ASSERT_LT(++coluna, grade->model()->columnCount());
+        for (int linha = 0; linha < 2; ++linha) {
+            const QModelIndex celula = grade->model()->index(linha, coluna);
+            EXPECT_EQ(celula.data().toString(), escolas[linha]);
+            EXPECT_TRUE(CelulaInteira(grade, celula));
+        }
+        // Grown before it reached the screen, and placed as a dialog is.
+        const QRect tela = janela->screen()->availableGeometry();
+        EXPECT_TRUE(tela.contains(janela->frameGeometry())) << "the window still fits the screen";
+        EXPECT_LE(qAbs(janela->frameGeometry().center().x() - tela.center().x()), 1) << "centred";
+        grade->setCurrentIndex(grade->model()->index(1, coluna));
+        Clicar(janela, "BtnOk");
+    });
+    std::unique_ptr<TEscola> escola;
+    ASSERT_NE(Logica().LocalizarSerie(escola, 1), nullptr);
+    ASSERT_NE(escola, nullptr);
+    EXPECT_EQ(escola->CodigoEscola(), codigos[1]);
+    EXPECT_EQ(escola->Nome(), escolas[1]);
 }
 
 // A series saved without periods opens again; a user who may not include

@@ -3,11 +3,16 @@
 #include "ClsCampo.h"
 #include "ClsEscola.h"
 #include "ClsListaCriticas.h"
+#include "ClsLogicaUnica.h"
 #include "ClsRegistro.h"
 #include "AjudaTestes.h"
+#include "IntDialogos.h"
 #include "UntCaminhos.h"
+#include "UntLGExportacaoCenso.h"
 
 #include <QFile>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -151,6 +156,20 @@ QStringList ColunasLayout(const QString& codigo, const QString& layout)
             colunas << xml.attributes().value(QLatin1String("nome")).toString();
     }
     return colunas;
+}
+
+QStringList ExportarCensoFinal(int escola, const QString& arquivo)
+{
+    {
+        TUsoLogica<TLGExportacaoCenso> coordenador;
+        auto carregada = coordenador->CarregarEscola(escola);
+        Dialogos::LimparExibidos();
+        coordenador->ExportarCensoFinal(*carregada, CaminhoLayoutCensoFinal(), arquivo);
+    }
+    QFile escrito(arquivo);
+    if (!escrito.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(escrito.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 }  // namespace Censo00

@@ -33,4 +33,8 @@ QStringList Criticas(const TListaCriticas& criticas);
 // default).
 QStringList ColunasLayout(const QString& codigo, const QString& layout = QString());
 QString CaminhoLayout();
+// The school's final census exported to `arquivo` as the export window runs
+// it, with the layout the program ships (the dialogs shown before cleared):
+// the file's lines, none when it was not written.
+QStringList ExportarCensoFinal(int escola, const QString& arquivo);
 }

@@ -28,6 +28,7 @@
 #include "UntLGControleAcesso.h"
 #include "UntLGEscolas.h"
 #include "UntLGExportacaoCenso.h"
+#include "UntLGExportacaoCensoFinal.h"
 #include "UntLGExportacaoCensoInicial.h"
 #include "UntLGAlunos.h"
 #include "UntLGServidores.h"
@@ -37,6 +38,7 @@
 #include "EnumTipoMediacao.h"
 #include "EnumTipoTurma.h"
 #include "UntModulosEscolas.h"
+#include "UntRelogio.h"
 #include "UntUICadastroServidores.h"
 #include "UntUIExportacaoCenso.h"
 
@@ -72,13 +74,14 @@ protected:
         Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
         Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
         Progresso::Definir(&m_progresso);
-        TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 2, 13); });
+        Relogio::Fixar([] { return QDate(2019, 2, 13); });
     }
     void TearDown() override
     {
-        TLGExportacaoCenso::SetRelogio({});
+        Relogio::Fixar({});
         Progresso::Definir(nullptr);
         TLGExportacaoCensoInicial::Liberar();
+        TLGExportacaoCensoFinal::Liberar();
         TLGExportacaoCenso::Liberar();
         RegistroLogicas::Limpar();
         TLGConfiguracoes::Liberar();
@@ -547,36 +550,58 @@ TEST_F(TesteArquivoCompleto, InstituicaoEscolhidaEntreDuasDeUmNomeEhADoArquivo)
 
 // Two people of the file with one CPF or one census code would be one person
 // to the census and to an import of the file: the export refuses the
-// second, naming the first, before any file is written.
+// second, naming the first, before any file is written. A birth certificate
+// another student holds is refused on both. Keys are compared as their
+// digits, whatever form each row keeps them in.
 TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
 {
+    const QString certidaoEmUso = U8("Valor do campo já está sendo utilizado por outro aluno.");
     const struct {
         const char* Nome;
         const char* Sql;
         const char* Campo;
-        const char* Critica;
+        QStringList Criticas;
     } casos[] = {
         {"servidores com um CPF", "UPDATE TABSERVIDORES SET CPF = '123.456.789-09' WHERE CODIGOSERVIDOR = 42", "CPF",
-         "Servidores|42|CPF|123.456.789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
-         "(código 41): duas pessoas não podem ter o mesmo CPF no censo."},
+         {U8("Servidores|42|CPF|123.456.789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
+             "(código 41): duas pessoas não podem ter o mesmo CPF no censo.")}},
         {"alunos com um CPF", "UPDATE TABALUNO SET CPF = '111.444.777-35' WHERE CODIGOALUNO IN (1, 2)", "CPF",
-         "Alunos|2|CPF|111.444.777-35|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código 1): "
-         "duas pessoas não podem ter o mesmo CPF no censo."},
+         {U8("Alunos|2|CPF|111.444.777-35|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código "
+             "1): duas pessoas não podem ter o mesmo CPF no censo.")}},
+        {"servidores com um CPF em duas formas", "UPDATE TABSERVIDORES SET CPF = '123456789-09' WHERE CODIGOSERVIDOR = 42",
+         "CPF",
+         {U8("Servidores|42|CPF|123456789-09|Valor do campo inválido. O CPF é o mesmo do servidor MARIA DA SILVA "
+             "(código 41): duas pessoas não podem ter o mesmo CPF no censo.")}},
+        {"alunos com um CPF em duas formas",
+         "UPDATE TABALUNO SET CPF = TRIM(IIF(CODIGOALUNO = 1, '111.444.777-35', '11144477735')) "
+         "WHERE CODIGOALUNO IN (1, 2)",
+         "CPF",
+         {U8("Alunos|2|CPF|11144477735|Valor do campo inválido. O CPF é o mesmo do aluno ALUNO NUMERO UM (código 1): "
+             "duas pessoas não podem ter o mesmo CPF no censo.")}},
+        {"alunos com uma certidão em duas formas",
+         "UPDATE TABALUNO SET MATRICULACERTIDAO = TRIM(IIF(CODIGOALUNO = 1, '111111 01 55 2010 1 00012 021 0000123 38', "
+         "'111111 01 55 2010 1 000120210000123 38')) WHERE CODIGOALUNO IN (1, 2)",
+         "Documentos - Certidão civil - Número matrícula",
+         {U8("Alunos|1|Documentos - Certidão civil - Número matrícula|111111 01 55 2010 1 00012 021 0000123 38|") +
+              certidaoEmUso,
+          U8("Alunos|2|Documentos - Certidão civil - Número matrícula|111111 01 55 2010 1 000120210000123 38|") +
+              certidaoEmUso}},
         // The manager (41) and another teacher.
         {"servidores com um código INEP",
          "UPDATE TABSERVIDORES SET CODIGOPROFESSORINEP = 123456789012 WHERE CODIGOSERVIDOR IN (41, 42)",
          "CODIGO INEP",
-         "Servidores|42|CODIGO INEP|123456789012|Valor do campo inválido. O código INEP é o mesmo do servidor MARIA "
-         "DA SILVA (código 41): duas pessoas não podem ter o mesmo código INEP no censo."},
+         {U8("Servidores|42|CODIGO INEP|123456789012|Valor do campo inválido. O código INEP é o mesmo do servidor "
+             "MARIA DA SILVA (código 41): duas pessoas não podem ter o mesmo código INEP no censo.")}},
         {"alunos com um código INEP", "UPDATE TABALUNO SET CODIGOALUNOINEP = 123456789011 WHERE CODIGOALUNO = 2",
          "CODIGO INEP",
-         "Alunos|2|CODIGO INEP|123456789011|Valor do campo inválido. O código INEP é o mesmo do aluno ALUNO NUMERO "
-         "UM (código 1): duas pessoas não podem ter o mesmo código INEP no censo."},
+         {U8("Alunos|2|CODIGO INEP|123456789011|Valor do campo inválido. O código INEP é o mesmo do aluno ALUNO "
+             "NUMERO UM (código 1): duas pessoas não podem ter o mesmo código INEP no censo.")}},
     };
     const auto desfazer = [] {
         Executar("UPDATE TABSERVIDORES SET CPF = IIF(CODIGOSERVIDOR = 41, '123.456.789-09', '037.456.789-15'), "
                  "CODIGOPROFESSORINEP = NULL");
-        Executar("UPDATE TABALUNO SET CPF = NULL, CODIGOALUNOINEP = '12345678901' || CODIGOALUNO");
+        Executar("UPDATE TABALUNO SET CPF = NULL, MATRICULACERTIDAO = NULL, "
+                 "CODIGOALUNOINEP = '12345678901' || CODIGOALUNO");
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -591,10 +616,10 @@ TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
             const TListaCriticas& criticas = inicial->Criticas();
             for (int i = 0; i < criticas.GetCount(); ++i) {
                 const TCritica* c = criticas.GetItens(i);
-                if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QLatin1String(caso.Campo))
+                if (c->Tipo() == EnTipoCritica::Erro && c->Campo() == QString::fromUtf8(caso.Campo))
                     chaves << QStringList{c->Modulo(), c->Codigo(), c->Campo(), c->Valor(), c->Descricao()}.join('|');
             }
-            EXPECT_EQ(chaves, QStringList{U8(caso.Critica)});
+            EXPECT_EQ(chaves, caso.Criticas);
         }
         // The whole export stops there: no file.
         Dialogos::LimparExibidos();
@@ -604,6 +629,79 @@ TEST_F(TesteArquivoCompleto, DuasPessoasComUmaChaveSaoCriticadasAntesDoArquivo)
         Dialogos::LimparRespostas();
         desfazer();
     }
+}
+
+// A student in a regular class of one school and in an AEE class of another
+// is sent by both schools' initial census, and each sending is the school's
+// own: whichever school exports last, the first school's final census has
+// him among the students it sent (record 90, with his enrolment code).
+TEST_F(TesteArquivoCompleto, AlunoDeDuasEscolasEnviadoPorCadaUmaVaiNoCensoFinalDeCadaUma)
+{
+    // The other school: its manager (42, the AEE teacher) teaches its
+    // regular class 11, where student 3 is, and the AEE class 20, moved
+    // there with student 1.
+    const int outra = NovaEscola(1, QStringLiteral("ESCOLA MUNICIPAL SAO PEDRO"));
+    const TParametros e{{"E", outra}};
+    Executar("INSERT INTO TABESCOLA_CURSO (CODIGOESCOLA, CODIGOCURSO, CURSOATIVO) VALUES (:E, 1, 'SIM')", e);
+    Executar("UPDATE TABESCOLA SET CODIGOGESTOR = 42, ACESSOCARGOGESTOR = 4 WHERE CODIGOESCOLA = :E", e);
+    Executar("INSERT INTO TABESCOLA_PROFESSOR (CODIGOESCOLASERVIDOR, CODIGOSERVIDOR, CODIGOESCOLA, CODIGOCARGO, "
+             "FUNCAOPROFESSOR, SITUACAOFUNCIONAL) VALUES (43, 42, :E, "
+             "(SELECT CODIGOCARGO FROM TABCARGOS WHERE CARGO = 'DIRETOR'), 1, 1)",
+             e);
+    Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, CODIGOTIPOMEDIACAO, NOME, HORAINICIAL, "
+             "MINUTOINICIAL, HORAFINAL, MINUTOFINAL, ESTUDASEGUNDA, LOCALDIFERENCIADO, TURMAMULTI) "
+             "VALUES (11, :E, 1, 1, '1B', '07', '00', '11', '00', 'SIM', 0, 'NÃO')",
+             e);
+    Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA, CODIGOSERVIDOR) "
+             "VALUES (11, 1, 42)");
+    Executar("INSERT INTO TABTURMAPROFESSOR (CODIGOTURMA, CODIGOSERVIDOR, CODIGOESCOLASERVIDOR) VALUES (11, 42, 43)");
+    Executar("UPDATE TABTURMASAEE SET CODIGOESCOLA = :E WHERE CODIGOTURMA = 20", e);
+    Executar("UPDATE TABTURMASAEEPROFESSORES SET CODIGOESCOLASERVIDOR = 43 WHERE CODIGOTURMA = 20");
+    Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO, CODIGOTURMA, CODIGOALUNOINEP, NOMEMAE, SEXO, "
+             "COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, CEP, CODIGOMUNICIPIO, "
+             "ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, UTILIZATRANSPORTE, "
+             "ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA) SELECT 3, 'ALUNO NUMERO TRES', DATANASCIMENTO, 11, "
+             "'123456789013', NOMEMAE, SEXO, COR, NACIONALIDADE, CODIGOPAISORIGEM, CODIGONATURALIDADE, CODIGOPAIS, "
+             "CEP, CODIGOMUNICIPIO, ZONARESIDENCIA, LOCALIZACAODIFERENCIADA, JUSTIFICATIVAFALTADOCUMENTO, "
+             "UTILIZATRANSPORTE, ESCOLARIZACAOOUTROESPACO, POSSUIDEFICIENCIA FROM TABALUNO WHERE CODIGOALUNO = 2");
+    Executar("INSERT INTO TABALUNOSTURMAS (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (3, 11, 'MATRICULADO')");
+
+    // This school exports first, the other one last.
+    auto escola = EscolaPronta();
+    const QString arquivo = m_pasta.filePath("CENSO.txt");
+    Dialogos::LimparExibidos();
+    Exportar(*escola, arquivo);
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    auto daOutra = Escola(outra);
+    Censo00::PreencherInfraestrutura(*daOutra);
+    const QString arquivoOutra = m_pasta.filePath("CENSO-OUTRA.txt");
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // student 1 goes to its AEE class only: an alert
+    Exportar(*daOutra, arquivoOutra);
+    ASSERT_EQ(Mensagens().size(), 1);
+    ASSERT_TRUE(Mensagens()[0].startsWith(U8("O arquivo de exportação foi gerado, mas foram registrados alertas")))
+        << Mensagens()[0].toStdString();
+    EXPECT_EQ(ListaValores("SELECT ANOCENSO || ':' || CODIGOALUNO || ':' || TRIM(IIF(CODIGOESCOLA = :E, 'ESTA', "
+                           "'OUTRA')) FROM TABALUNOSCENSOINICIAL ORDER BY 1",
+                           {{"E", m_escola}}),
+              (QStringList{"2019:1:ESTA", "2019:1:OUTRA", "2019:2:ESTA", "2019:3:OUTRA"}));
+
+    // The year's minutes of this school's class, its course closed.
+    TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(2019);
+    Executar("UPDATE TABESCOLA_CURSO SET CURSOATIVO = 'NÃO' WHERE CODIGOESCOLA = :E", {{"E", m_escola}});
+    Executar("INSERT INTO TABATA (CODIGOATA, CODIGOCALENDARIO, CODIGOTURMACENSO, CODIGOESCOLA, CODIGOCURSO, "
+             "CODIGOTURMAINEP, CODIGOSERIEETAPA) VALUES (1, 1, 10, :E, 1, '1234567', 14)",
+             {{"E", m_escola}});
+    for (int aluno : {1, 2})
+        Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL, CODIGOMATRICULAINEP) "
+                 "VALUES (1, :A, 'APROVADO', :M)",
+                 {{"A", aluno}, {"M", QString::number(900000000 + aluno)}});
+    const QString arquivoFinal = m_pasta.filePath("FINAL.txt");
+    const QStringList linhas = Censo00::ExportarCensoFinal(m_escola, arquivoFinal);
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivoFinal});
+    EXPECT_EQ(linhas.mid(1),
+              (QStringList{"90|35000001|10|1234567|123456789011|1|900000001|5",
+                           "90|35000001|10|1234567|123456789012|2|900000002|5"}));
 }
 
 // What a registration lacks is reported once, by the line's builder that

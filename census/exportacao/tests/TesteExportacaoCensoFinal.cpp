@@ -5,6 +5,7 @@
 #include "BancoTeste.h"
 #include "ClsDialogos.h"
 #include "ClsEscola.h"
+#include "ClsEsquema.h"
 #include "ClsListaCriticas.h"
 #include "ClsParser.h"
 #include "ClsRegistroLogicas.h"
@@ -146,6 +147,16 @@ TEST(CensoFinal, Registro89DoGestor)
               (QStringList{U8("CPF do diretor|000.000.001-91|Campo 'CPF' com valor inválido."),
                            U8("Diretor/Responsável|MARIAAAA|Valor do campo inválido. O valor do campo deve possuir mais "
                               "de uma palavra e não pode conter mais de 4 dígitos repetidos.")}));
+    // The two invalid numbers are known by their digits, in whatever form the
+    // row keeps them.
+    for (const char* invalido : {"00000000191", "000000001-91", "000.000.000-00", "00000000000"}) {
+        gestor.SetCPF(QString::fromLatin1(invalido));
+        TListaCriticas invalidas;
+        r.reset((new TRegistro89)->Preencher(*escola, &gestor, invalidas));
+        EXPECT_EQ(Criticas(invalidas).filter(QStringLiteral("CPF do diretor")),
+                  QStringList{U8("CPF do diretor|%1|Campo 'CPF' com valor inválido.").arg(QLatin1String(invalido))})
+            << invalido;
+    }
 
     TListaCriticas semGestor;
     r.reset((new TRegistro89)->Preencher(*escola, nullptr, semGestor));
@@ -160,6 +171,17 @@ QString LerArquivo(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// What a final census test leaves behind it: the progress window, the
+// exporters, the settings.
+void EncerrarCensoFinal()
+{
+    Progresso::Definir(nullptr);
+    TLGExportacaoCensoFinal::Liberar();
+    TLGExportacaoCenso::Liberar();
+    RegistroLogicas::Limpar();
+    TLGConfiguracoes::Liberar();
 }
 
 class TesteCensoFinal : public TesteAdministrador {
@@ -209,11 +231,7 @@ protected:
     }
     void TearDown() override
     {
-        Progresso::Definir(nullptr);
-        TLGExportacaoCensoFinal::Liberar();
-        TLGExportacaoCenso::Liberar();
-        RegistroLogicas::Limpar();
-        TLGConfiguracoes::Liberar();
+        EncerrarCensoFinal();
         TesteAdministrador::TearDown();
     }
     QString Exportar()
@@ -380,4 +398,68 @@ TEST_F(TesteCensoFinal, CancelarNaoMostraNada)
     EXPECT_EQ(Mensagens(), QStringList());
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_FALSE(m_progresso.Aberto);
+}
+
+// ----- a database of the first release, brought up to date -----
+
+namespace {
+
+// Its initial census of 2026 sent two students of its 5th year A; a third
+// one, in the class's minutes too, was not sent. The initial census was
+// already set to 2027 when a program that keeps each year's sendings first
+// opened it.
+class TesteCensoFinalBancoAnterior : public TesteAcesso {
+protected:
+    void PrepararArquivo(const QString& arquivo) override
+    {
+        const QString anterior = BancoTeste::BancoPrimeiraVersao();
+        BancoTeste::ExecutarOutraConexao(anterior,
+                                         QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2027"));
+        Esquema::Atualizar(anterior, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+        ASSERT_TRUE(QFile::remove(arquivo));
+        ASSERT_TRUE(QFile::copy(anterior, arquivo));
+    }
+    void SetUp() override
+    {
+        TesteAcesso::SetUp();
+        // The database's own administrator.
+        ASSERT_NE(Acesso::Logar(QStringLiteral("ADMIN"), QStringLiteral("VELKOR")), nullptr);
+        TLGConfiguracoes::Criar().SetAnoBaseCensoFinal(2026);
+        Progresso::Definir(&m_progresso);
+    }
+    void TearDown() override
+    {
+        EncerrarCensoFinal();
+        TesteAcesso::TearDown();
+    }
+
+    TProgressoTeste m_progresso;
+    QTemporaryDir m_pasta;
+};
+
+}  // namespace
+
+// The final census of 2026 sends the two students as sent in its initial
+// census (record 90, with the enrolment codes the census returned), and
+// only the third one as admitted after it (record 91).
+TEST_F(TesteCensoFinalBancoAnterior, EnviadosAntesDaAtualizacaoVaoComoEnviadosNoCensoFinalDoAno)
+{
+    const int escola = Valor("SELECT CODIGOESCOLA FROM TABESCOLA WHERE CODIGOESCOLAINEP = '31123456'").toInt();
+    ASSERT_GT(escola, 0);
+    // The year finished as the school leaves it for the final census: its
+    // course closed, every result given, the census's codes of the class
+    // and of the enrolments it returned in the minutes.
+    Executar("UPDATE TABESCOLA_CURSO SET CURSOATIVO = 'NÃO' WHERE CODIGOESCOLA = :E", {{"E", escola}});
+    Executar("UPDATE TABALUNOATA SET RESULTADOFINAL = 'APROVADO' WHERE RESULTADOFINAL = 'CURSANDO'");
+    Executar("UPDATE TABATA SET CODIGOTURMAINEP = '12345678'");
+    Executar("UPDATE TABALUNOATA L SET CODIGOMATRICULAINEP = (SELECT X.CODIGOMATRICULAINEP FROM TABALUNOSCENSO X "
+             "WHERE X.CODIGOALUNO = L.CODIGOALUNO AND X.CENSO = 1) WHERE EXISTS (SELECT 1 FROM TABALUNOSCENSO X "
+             "WHERE X.CODIGOALUNO = L.CODIGOALUNO AND X.CENSO = 1)");
+    const QString arquivo = m_pasta.filePath("FINAL2026.txt");
+    const QStringList linhas = ExportarCensoFinal(escola, arquivo);
+    ASSERT_EQ(Mensagens(), QStringList{U8("O arquivo de exportação foi gerado com sucesso.\nArquivo: ") + arquivo});
+    EXPECT_EQ(linhas.mid(1),
+              (QStringList{"90|31123456|1|12345678|210000000011|1|300000000011|5",
+                           "90|31123456|1|12345678|210000000022|2|300000000022|5",
+                           "91|31123456|1|12345678|210000000033|3|||||1"}));
 }

@@ -197,6 +197,7 @@ void TesteImportacao::PrepararBanco()
 {
     TLGConfiguracoes& config = TLGConfiguracoes::Criar();
     config.SetConectado(true);
+    config.SetAnoBaseCensoInicial(2019);
     config.SetAnoBaseCensoFinal(2019);
     config.SetDataReferenciaCensoFinal(QDate(2019, 5, 29));
     Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");

@@ -8,10 +8,13 @@
 // their results computed, both classes closed into their minutes. The
 // initial census file is written with no critic; the census returns it with
 // its class and enrolment codes, and the file read back renames nobody and
-// puts each code in the minutes; the final census carries them. After the
-// course's year is closed into 2020 (two students re-enrolled, one gone) and
-// a new student enrolled, the initial census of 2020 holds only 2020's
-// students, and the final census of 2019 exported again is the same file.
+// puts each code in the minutes; the final census carries them, and the
+// student admitted after the initial census goes as admitted after it.
+// After the course's year is closed into 2020 (three students re-enrolled,
+// one gone) and a new student enrolled, the initial census of 2020 holds
+// only 2020's students, and the final census of 2019 exported again is the
+// same file: the student admitted after 2019's initial census, though sent
+// in 2020's, is still one admitted after it in 2019's.
 // The census's file read back before the classes are closed writes no code,
 // says why on each class and enrolment line, and is read again after.
 #include "AjudaTestes.h"
@@ -45,6 +48,7 @@
 #include "UntLGSeries.h"
 #include "UntLGServidores.h"
 #include "UntLGTurmas.h"
+#include "UntRelogio.h"
 #include "UntServicosAlunosTurmas.h"
 #include "UntServicosHistoricos.h"
 
@@ -115,7 +119,7 @@ protected:
     void SetUp() override
     {
         TesteImportacao::SetUp();
-        TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 6, 3); });
+        Relogio::Fixar([] { return QDate(2019, 6, 3); });
         TLGConfiguracoes& config = TLGConfiguracoes::Criar();
         config.SetAnoBaseCensoInicial(2019);
         config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
@@ -133,7 +137,7 @@ protected:
         TLGAlunos::SetHistoricos(nullptr);
         TLGAlunos::SetTurmas(nullptr);
         TLGTurmas::SetAlunos(nullptr);
-        TLGExportacaoCenso::SetRelogio({});
+        Relogio::Fixar({});
         TLGExportacaoCensoInicial::Liberar();
         TLGExportacaoCensoFinal::Liberar();
         TLGExportacaoCenso::Liberar();
@@ -230,6 +234,8 @@ protected:
             Cadastrar(codigo, nome, mae, nascimento);
             Matricular(codigo, turma, TData(2019, 2, 4));
         }
+        // PAULO, registered now, is enrolled after the initial census.
+        Cadastrar(4, "PAULO HENRIQUE ROCHA", "RITA ROCHA", QDate(2012, 9, 9));
     }
 
     // The manager (41) and a teacher (42), each with a degree of the census's
@@ -300,13 +306,14 @@ protected:
     }
 
     // Each student's grade of the year as the grade window saves it, and
-    // the result it gives: JOÃO and ANTÔNIO pass, MARIA fails.
+    // the result it gives: JOÃO, ANTÔNIO and PAULO pass, MARIA fails.
     void LancarNotas()
     {
         TLGNotasAlunos notas;
         TUsoLogica<TLGSeries> series;
         for (const auto& [codigo, serie, turma, nota] :
-             {std::tuple{1, 1, 10, "8,0"}, std::tuple{2, 1, 10, "4,0"}, std::tuple{3, 2, 11, "7,0"}}) {
+             {std::tuple{1, 1, 10, "8,0"}, std::tuple{2, 1, 10, "4,0"}, std::tuple{3, 2, 11, "7,0"},
+              std::tuple{4, 1, 10, "9,0"}}) {
             // The discipline and the period of a series share its code.
             ASSERT_TRUE(notas.PersistirNota(serie, serie, 2, QString::fromLatin1(nota), 0, codigo)) << codigo;
             auto aluno = Alunos().RecuperarAluno(codigo);
@@ -317,7 +324,7 @@ protected:
                 << codigo;
         }
         EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO"),
-                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO"}));
+                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO", "4|APROVADO"}));
     }
 
     // Each class closed as the class window closes it: its students'
@@ -351,15 +358,17 @@ protected:
     }
 
     // The course's year closed into the 2020 calendar by the year closing:
-    // JOÃO re-enrolled in the second year, MARIA in the first year's class
-    // again, ANTÔNIO (with no place for next year) gone, on 16 December.
-    // Then LÚCIA, new to the school, enrolled on the first day of 2020.
+    // JOÃO and PAULO re-enrolled in the second year, MARIA in the first
+    // year's class again, ANTÔNIO (with no place for next year) gone, on 16
+    // December. Then LÚCIA, new to the school, enrolled on the first day of
+    // 2020.
     void FecharAno()
     {
         const int proximo = Calendario(QStringLiteral("2020"), TData(2020, 2, 3), TData(2020, 12, 11));
         ASSERT_GT(proximo, 0);
         PreMatricular(1, 11);
         PreMatricular(2, 10);
+        PreMatricular(4, 11);
         {
             TUsoLogica<TLGCursos> cursos;
             TUsoLogica<TLGCalendarios> calendarios;
@@ -384,9 +393,9 @@ protected:
         // Each student's class for 2020 and the result of 2019 kept.
         EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOTURMA, '-') || '|' || ANOANTERIOR "
                                "FROM TABALUNO ORDER BY CODIGOALUNO"),
-                  (QStringList{"1|11|APROVADO", "2|10|REPROVADO", "3|-|APROVADO"}));
-        Cadastrar(4, "LÚCIA MARIA REIS", "GLÓRIA REIS", QDate(2013, 1, 10));
-        Matricular(4, 10, TData(2020, 2, 3));
+                  (QStringList{"1|11|APROVADO", "2|10|REPROVADO", "3|-|APROVADO", "4|11|APROVADO"}));
+        Cadastrar(5, "LÚCIA MARIA REIS", "GLÓRIA REIS", QDate(2013, 1, 10));
+        Matricular(5, 10, TData(2020, 2, 3));
         TLGConfiguracoes& config = *TLGConfiguracoes::Instancia();
         config.SetAnoBaseCensoInicial(2020);
         config.SetDataReferenciaCensoInicial(QDate(2020, 5, 27));
@@ -459,7 +468,7 @@ protected:
                   (QStringList{"10|1010", "11|1011"}));
         EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOMATRICULAINEP, '~') FROM TABALUNOATA "
                                "ORDER BY CODIGOALUNO"),
-                  (QStringList{"1|900000001", "2|900000002", "3|900000003"}));
+                  (QStringList{"1|900000001", "2|900000002", "3|900000003", "4|"}));
     }
     // The course's year closed, then the final census of 2019, written with
     // each student's class and enrolment codes: its file.
@@ -472,7 +481,8 @@ protected:
         EXPECT_EQ(LinhasArquivo(arquivo).mid(1),
                   (QList<QStringList>{{"90", "35000001", "10", "1010", "123456789001", "1", "900000001", "5"},
                                       {"90", "35000001", "10", "1010", "123456789002", "2", "900000002", "4"},
-                                      {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"}}));
+                                      {"90", "35000001", "11", "1011", "123456789003", "3", "900000003", "5"},
+                                      {"91", "35000001", "10", "1010", "123456789004", "4", "", "", "", "", "5"}}));
     }
 
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_alunos;
@@ -495,6 +505,11 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
                               "|CONCEICAO DA SILVA|", "|ANTONIO CARLOS LIMA|", "|1º ANO A|"})
         EXPECT_TRUE(enviado.contains(QString::fromUtf8(censo).toLatin1())) << censo;
     EXPECT_EQ(Nomes(), digitados);
+    EXPECT_FALSE(enviado.contains("|ALU4|")) << "PAULO is in no class yet";
+
+    // PAULO admitted to the first year's class after the initial census.
+    Matricular(4, 10, TData(2019, 8, 5));
+    ASSERT_FALSE(HasFatalFailure());
 
     // The year's results, the classes closed; the census's codes read back.
     LancarNotas();
@@ -516,10 +531,10 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
     const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
     ASSERT_EQ(Mensagens(), Gerado(inicial2020)) << "the initial census of the next year";
     EXPECT_EQ(Linhas(inicial2020, {"20"}, 2), (QStringList{"20|10", "20|11"}));
-    EXPECT_EQ(Linhas(inicial2020, {"60"}, 2), (QStringList{"60|ALU2", "60|ALU4", "60|ALU1"}))
-        << "ANTÔNIO, gone, is not sent again; MARIA once, in her class of 2020";
+    EXPECT_EQ(Linhas(inicial2020, {"60"}, 2), (QStringList{"60|ALU2", "60|ALU5", "60|ALU1", "60|ALU4"}))
+        << "ANTÔNIO, gone, is not sent again; MARIA once, in her class of 2020; PAULO in his";
     EXPECT_EQ(ListaValores("SELECT ANOCENSO || '|' || CODIGOALUNO FROM TABALUNOSCENSOINICIAL ORDER BY 1"),
-              (QStringList{"2019|1", "2019|2", "2019|3", "2020|1", "2020|2", "2020|4"}));
+              (QStringList{"2019|1", "2019|2", "2019|3", "2020|1", "2020|2", "2020|4", "2020|5"}));
 
     // The final census of 2019 again: the same file, byte for byte.
     const QString final2019Depois = ExportarFinal(QStringLiteral("FINAL2019B.txt"));
@@ -541,6 +556,8 @@ TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFe
     const QStringList digitados = Nomes();
     const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
     ASSERT_EQ(Mensagens(), Gerado(inicial));
+    Matricular(4, 10, TData(2019, 8, 5));  // PAULO, after the initial census
+    ASSERT_FALSE(HasFatalFailure());
     const QString devolvido = Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")));
     const auto linha = [&devolvido](const QString& codigo, const QString& entidade) {
         const QList<QStringList> linhas = LinhasArquivo(devolvido);

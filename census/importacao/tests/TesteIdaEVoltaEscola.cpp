@@ -22,6 +22,7 @@
 #include "UntLGExportacaoCenso.h"
 #include "UntLGExportacaoCensoInicial.h"
 #include "UntLGImportacaoCenso.h"
+#include "UntRelogio.h"
 
 #include <QFile>
 #include <QSet>
@@ -46,11 +47,11 @@ protected:
     {
         TesteImportacao::SetUp();
         Censo();
-        TLGExportacaoCenso::SetRelogio([] { return QDate(2019, 2, 13); });
+        Relogio::Fixar([] { return QDate(2019, 2, 13); });
     }
     void TearDown() override
     {
-        TLGExportacaoCenso::SetRelogio({});
+        Relogio::Fixar({});
         TLGExportacaoCensoInicial::Liberar();
         TLGExportacaoCenso::Liberar();
         TesteImportacao::TearDown();

@@ -17,12 +17,15 @@
 #include "UntCaminhos.h"
 #include "UntExcecoesCenso.h"
 #include "UntImportacaoCenso.h"
+#include "UntLGConfiguracoes.h"
 #include "UntLGImportacaoCenso.h"
 #include "UntUIImportacaoCenso.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QDate>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
@@ -246,6 +249,34 @@ TEST_F(ImportacaoCenso, JanelaListaAsEscolasDoArquivoEImportaAsMarcadas)
         EXPECT_EQ(Linhas(janela), QStringList());
         EXPECT_EQ(janela->Importacao().Escolas().size(), 0);
         EXPECT_EQ(janela->Importacao().Criticas()->GetCount(), 0) << "critics never carry over";
+    });
+}
+
+// The file the import reads is the census office's return of the initial
+// census, whose reference date its students' birth dates are checked
+// against: the window shows that census's year and date, and says whose they
+// are, before and after the file is read.
+TEST_F(ImportacaoCenso, JanelaMostraEDizQueSaoAsDatasDoCensoInicial)
+{
+    TLGConfiguracoes& config = *TLGConfiguracoes::Instancia();
+    config.SetAnoBaseCensoInicial(2019);
+    config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
+    config.SetAnoBaseCensoFinal(2018);
+    config.SetDataReferenciaCensoFinal(QDate(2018, 12, 18));
+    const QString arquivo = Gravar(DuasEscolas());
+    NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+        const auto datas = [janela] {
+            return QStringList{Controle<QGroupBox>(janela, "GbDatasCenso")->title(),
+                               Controle<QLineEdit>(janela, "EdtAnoBase")->text(),
+                               Controle<QLineEdit>(janela, "MskDataReferencia")->text()};
+        };
+        const QStringList iniciais{QStringLiteral("Datas do censo inicial"), QStringLiteral("2019"),
+                                   QStringLiteral("29/05/2019")};
+        EXPECT_EQ(datas(), iniciais);
+        EscolherArquivo(arquivo);
+        Clicar(janela, "BtnLocalizarArquivoCenso");
+        EXPECT_EQ(Linhas(janela).size(), 2) << "the initial census's file was read";
+        EXPECT_EQ(datas(), iniciais);
     });
 }
 

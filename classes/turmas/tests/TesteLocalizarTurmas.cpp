@@ -2,12 +2,16 @@
 // finder windows on the offscreen platform.
 #include "SuporteTurmas.h"
 
+#include "CelulasTeste.h"
 #include "ClsConjuntoDados.h"
 #include "IntDialogos.h"
 #include "UntOrigemDados.h"
 #include "UntUILocalizarTurmas.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -149,6 +153,41 @@ TEST_F(LocalizarTurmas, JanelaDevolveATurmaLidaEGradeVaziaNaoEscolheNada)
     });
     EXPECT_EQ(Logica().LocalizarTurmaAEE(QStringLiteral("Localizar turma de AEE")), nullptr)
         << "OK on an empty grid answers Cancel";
+}
+
+// Classes of two schools whose names share a long beginning: every row shows
+// its school's whole name, in sight without scrolling.
+TEST_F(LocalizarTurmas, CadaLinhaMostraONomeInteiroDaEscola)
+{
+    const QStringList escolas{QStringLiteral("ESCOLA MUNICIPAL JOSÉ DE ALENCAR"),
+                              QStringLiteral("ESCOLA MUNICIPAL MARIA DE NAZARÉ")};
+    for (const QString& nome : escolas)
+        CriarTurma(CriarEscola(nome), m_seriesA.at(0), QStringLiteral("1º A"));
+    QStringList mostradas;
+    Dialogos::EnfileirarAcao([&](QObject* objeto) {
+        auto* janela = qobject_cast<QDialog*>(objeto);
+        EXPECT_NE(janela, nullptr);
+        auto* grade = janela->findChild<QTableView*>(QStringLiteral("DbgLocalizaTurma"));
+        EXPECT_NE(grade, nullptr);
+        if (!janela || !grade)
+            return int(QDialog::Rejected);
+        janela->show();
+        QApplication::processEvents();
+        for (int coluna = 0; coluna < grade->model()->columnCount(); ++coluna) {
+            if (grade->model()->headerData(coluna, Qt::Horizontal).toString() != QStringLiteral("Escola"))
+                continue;
+            for (int linha = 0; linha < grade->model()->rowCount(); ++linha) {
+                const QModelIndex celula = grade->model()->index(linha, coluna);
+                mostradas << celula.data().toString();
+                EXPECT_TRUE(CelulaInteira(grade, celula));
+            }
+        }
+        EXPECT_LE(janela->width(), 1366) << "the window still fits the screen";
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(Logica().LocalizarTurma(QStringLiteral("Localizar turma regular")), nullptr);
+    mostradas.sort();
+    EXPECT_EQ(mostradas, escolas);
 }
 
 TEST_F(LocalizarTurmas, SetasNaBuscaMovemAGradeEIncluirAbreOCadastroERecarrega)

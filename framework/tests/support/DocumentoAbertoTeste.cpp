@@ -10,17 +10,22 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace DocumentoAberto {
 
@@ -159,6 +164,48 @@ void VerificarUsavel(QWidget* abridor, const QString& pdf, bool abridorFica)
     }
     // The document frees itself once closed: nothing is left for the next case.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<QStringList> FolhasImpressas(const QString& pdf)
+{
+    const QList<TUIVisualizadorDocumento*> janelas = Janelas();
+    if (janelas.isEmpty()) {
+        ADD_FAILURE() << "no document window was shown";
+        return {};
+    }
+    QFile::remove(pdf);
+    QPdfWriter folha(pdf);
+    const std::unique_ptr<QTextDocument> impresso = janelas.last()->PaginadoPdf(folha);
+    QList<QStringList> folhas;
+    for (int i = 0; i < impresso->pageCount(); ++i)
+        folhas.append(QStringList());
+    const qreal altura = impresso->pageSize().height();
+    QAbstractTextDocumentLayout* leiaute = impresso->documentLayout();
+    for (QTextBlock bloco = impresso->begin(); bloco.isValid(); bloco = bloco.next()) {
+        // A picture is a character of its own in its line.
+        const QString texto = bloco.text()
+                                  .replace(QChar::Nbsp, QLatin1Char(' '))
+                                  .remove(QChar::ObjectReplacementCharacter)
+                                  .trimmed();
+        const int n = int(leiaute->blockBoundingRect(bloco).top() / altura);
+        if (!texto.isEmpty() && n >= 0 && n < folhas.size())
+            folhas[n].append(texto);
+    }
+    impresso->print(&folha);
+    return folhas;
+}
+
+int PaginasPdf(const QString& arquivo)
+{
+    QFile pdf(arquivo);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray conteudo = pdf.readAll();
+    if (!conteudo.startsWith("%PDF"))
+        return 0;
+    // Each page is an object of type /Page (the tree of pages, /Pages).
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(conteudo).count(pagina));
 }
 
 QStringList PalavrasPartidas(QTextDocument* pagina)

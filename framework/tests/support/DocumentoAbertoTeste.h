@@ -36,6 +36,14 @@ int ExecutarModal(QDialog* dialogo, const std::function<void()>& enquanto);
 // has printed). A document opened from no modal window is no modal one.
 void VerificarUsavel(QWidget* abridor, const QString& pdf, bool abridorFica = true);
 
+// The sheets the newest document window prints its page on, as "Salvar
+// como PDF" writes them (A4 in the page's orientation): the text of each
+// sheet's lines, in order. The PDF is written to `pdf`, whose pages are
+// counted by PaginasPdf.
+QList<QStringList> FolhasImpressas(const QString& pdf);
+// The pages of a PDF file as written (0 when it is no PDF).
+int PaginasPdf(const QString& arquivo);
+
 // The words of the page laid out at its width that a line break splits
 // ("LÍNG|UA"), each with the text of its line's block; none when every
 // line ends between words.

@@ -36,3 +36,10 @@ void TDocumentosTeste::TimbreComLogos()
     ImpressaoUtils::DefinirFonteTimbre([timbre] { return timbre; });
     m_timbre = true;
 }
+
+void TDocumentosTeste::Estilos(const QStringList& folhas)
+{
+    QDir().mkpath(m_pasta.Caminho(QStringLiteral("css")));
+    for (const QString& folha : folhas)
+        m_pasta.Instalar(QStringLiteral("css/") + folha);
+}

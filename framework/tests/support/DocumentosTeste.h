@@ -8,6 +8,7 @@
 #include "PastaTeste.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 class TDocumentosTeste {
@@ -24,6 +25,9 @@ public:
     // logo (the program's default ones, installed in the folder), so the
     // pictures a page names are the ones the program writes.
     void TimbreComLogos();
+    // The program's stylesheets named (files of resources/css), in the
+    // folder's css/ as installed, for a page to be read as the user reads it.
+    void Estilos(const QStringList& folhas);
 
 private:
     TPastaTeste m_pasta{TPastaTeste::Vazia};

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,29 @@ void Teclar(QWidget* campo, const QString& texto)
             QApplication::sendEvent(campo, &solta);
         }
     }
+}
+
+void Compor(QWidget* campo, const QString& acento, const QString& letra)
+{
+    QInputMethodEvent espera(acento, {});
+    QApplication::sendEvent(campo, &espera);
+    QInputMethodEvent composta;
+    composta.setCommitString(letra);
+    QApplication::sendEvent(campo, &composta);
+}
+
+void DigitarNome(QWidget* caixa, const QString& texto, int posicao, const QString& acento, const QString& letra)
+{
+    auto* combo = qobject_cast<QComboBox*>(caixa);
+    QLineEdit* linha = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(caixa);
+    ASSERT_NE(linha, nullptr) << caixa->objectName().toStdString() << " takes no name";
+    caixa->setFocus();
+    linha->clear();
+    Teclar(caixa, texto);
+    QTest::keyClick(caixa, Qt::Key_Home);
+    for (int i = 0; i < posicao; ++i)
+        QTest::keyClick(caixa, Qt::Key_Right);
+    Compor(caixa, acento, letra);
 }
 
 void Digitar(QWidget* campo, const QString& texto)

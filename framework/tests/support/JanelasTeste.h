@@ -20,6 +20,14 @@ class QWidget;
 // Presses the text's keys on the widget, at its caret (validators, masks and
 // key filters apply; accented letters arrive by their text alone).
 void Teclar(QWidget* campo, const QString& texto);
+// A letter composed from a dead key, as the keyboard's input method hands it
+// to the field at its caret: the accent waits on its own, then the letter
+// comes in its place.
+void Compor(QWidget* campo, const QString& acento, const QString& letra);
+// Types a name into the box (a line edit or an editable combo) as a user
+// does: the box cleared, the text key by key, then Home and Right keys back
+// to `posicao`, where a letter composed from a dead key goes in.
+void DigitarNome(QWidget* caixa, const QString& texto, int posicao, const QString& acento, const QString& letra);
 // Gives the field the focus, clears it and types the text key by key.
 void Digitar(QWidget* campo, const QString& texto);
 // The same into the named field of the window (an editable combo's line).

@@ -1,5 +1,7 @@
 // The main of the test binaries of windows: a QApplication on the offscreen
-// platform with the seam's Qt implementation installed, as the program has.
+// platform with the seam's Qt implementation and the rows of lists as tall
+// as their letters need installed, as the program has.
+#include "ClsAjusteConteudo.h"
 #include "ClsDialogos.h"
 #include "ExecucaoTestes.h"
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         Dialogos::InstalarQt();
+        AjusteConteudo::InstalarAlturaLinhas();
         resultado = ExecutarTestes(argc, argv);
     }
     // What the application's end warns of counts too.

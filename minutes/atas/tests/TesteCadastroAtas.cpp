@@ -7,6 +7,7 @@
 // keys.
 #include "SuporteAtas.h"
 
+#include "CelulasTeste.h"
 #include "JanelasTeste.h"
 #include "UntModulosAtas.h"
 #include "UntUICadastroAlunosAta.h"
@@ -14,9 +15,12 @@
 #include "UntUICadastroDisciplinasAta.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QList>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -357,6 +361,33 @@ TEST_F(CadastroAtas, AtalhosDaListaDeAlunosNaPrimeiraPagina)
         Dialogos::LimparExibidos();
         QTest::keyClick(ato, Qt::Key_Delete);
         EXPECT_TRUE(Mensagens().isEmpty());
+        Clicar(form, "BtnCancelar");
+    });
+}
+
+// The student list shows every letter of a name: the marks above capitals
+// (MÜLLER, ÂNGELO) and the cedilla's tail stay inside their row.
+TEST_F(CadastroAtas, NomesDaListaComAcentosInteirosNaLinha)
+{
+    const int ata = NovaAta(QStringLiteral("FINALIZADA"), 1, QStringLiteral("ESCOLA A"), {1, 2, 3});
+    const QStringList nomes{QStringLiteral("ANA MÜLLER"), QStringLiteral("ANA MULLER"),
+                            QStringLiteral("JOÃO ÂNGELO ÇÉU ÍTALO")};
+    for (int aluno = 1; aluno <= nomes.size(); ++aluno)
+        Executar(QStringLiteral("UPDATE TABALUNOATA SET NOMEALUNO = :N WHERE CODIGOATA = :A AND CODIGOALUNO = :L"),
+                 {{QStringLiteral("N"), nomes[aluno - 1]}, {QStringLiteral("A"), ata}, {QStringLiteral("L"), aluno}});
+    Editar(ata, [&](TUICadastroAtas* form) {
+        auto* lista = Controle<QTreeWidget>(form, "LstAlunos");
+        ASSERT_EQ(lista->topLevelItemCount(), nomes.size());
+        QList<QRect> tintas;
+        for (int linha = 0; linha < nomes.size(); ++linha) {
+            ASSERT_EQ(lista->topLevelItem(linha)->text(2), nomes[linha]);
+            const QImage celula = Celula(lista, lista->model()->index(linha, 2));
+            tintas << Tinta(celula);
+            EXPECT_GT(tintas.last().top(), 0) << nomes[linha].toStdString() << ": cut at the row's top";
+            EXPECT_LT(tintas.last().bottom(), celula.height() - 1)
+                << nomes[linha].toStdString() << ": cut at the row's bottom";
+        }
+        EXPECT_LT(tintas[0].top(), tintas[1].top()) << "MÜLLER shows as MULLER: the dots are outside the row";
         Clicar(form, "BtnCancelar");
     });
 }

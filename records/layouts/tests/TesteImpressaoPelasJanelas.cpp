@@ -4,9 +4,11 @@
 // the year's closing and the transfer leave them in the database.
 #include "SuporteLayouts.h"
 
+#include "ClsAbrirDocumento.h"
 #include "ClsRegistroLogicas.h"
 #include "ClsWin1252.h"
 #include "DialogosTeste.h"
+#include "DocumentoAbertoTeste.h"
 #include "DocumentosTeste.h"
 #include "JanelasTeste.h"
 #include "UntCaminhos.h"
@@ -14,8 +16,11 @@
 #include "UntRegistroLayoutsHistorico.h"
 #include "UntUICadastroHistoricos.h"
 #include "UntUICadastroTransferencias.h"
+#include "UntUIVisualizadorDocumento.h"
 
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QUrl>
@@ -55,6 +60,7 @@ protected:
     }
     void TearDown() override
     {
+        qDeleteAll(DocumentoAberto::Janelas());
         for (int m = 1; m <= 15; ++m)
             TLGImpressaoHistoricos::RegistrarLayout(EnModeloHistorico::Valores(m), {});
         TLGHistoricos::SetImpressora({});
@@ -317,4 +323,54 @@ TEST_F(ImpressaoPelasJanelas, TransferidoNoMeioDoAnoMostraOsResultadosParciaisEm
                 EXPECT_TRUE(parte.contains(parcial)) << parcial.toStdString() << "\n" << parte.toStdString();
         }
     }
+}
+
+// A student of the 6th year who leaves in September, his transfer printed
+// from "Transferências" in the five pages of record model 7 by the
+// program's own document window (the desktop has no program for pages): a
+// transfer document, named so in the window's title and in the file it
+// proposes for the PDF; its sheets hold the partial results up to the day
+// stored as the one he left, and no certificate that he completed the
+// course he is leaving.
+TEST_F(ImpressaoPelasJanelas, TransferenciaDoSextoAnoSeChamaTransferenciaESemCertificadoDeConclusao)
+{
+    for (int ordem : {1, 4, 5, 6})
+        Executar(QStringLiteral("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, CODIGOORDEM, NOME) VALUES (:O, 1, :O, :N)"),
+                 {{QStringLiteral("O"), ordem}, {QStringLiteral("N"), QStringLiteral("%1º ANO").arg(ordem)}});
+    const int registro = Registro("HISTORICO");
+    for (int ordem = 1; ordem <= 5; ++ordem)
+        Entrada(registro, ordem, QByteArray::number(2020 + ordem).constData(), "APROVADO", 2);
+    Entrada(registro, 6, "2026", "CURSANDO", 1);
+    const int transferencia = Registro("TRANSFERENCIA", "2026");
+    Executar(QStringLiteral("UPDATE TABHISTORICO SET DATATRANSFERENCIA = '2026-09-18' WHERE CODIGOHISTORICO = :H"),
+             {{QStringLiteral("H"), transferencia}});
+    Entrada(transferencia, 6, "2026", "CURSANDO", 1, true);
+    m_documentos->Estilos({QStringLiteral("Reset.css"), QStringLiteral("Base.css"),
+                           QStringLiteral("HistoricoFundamentalIntegralMarinco.css"), QStringLiteral("Baseprn.css")});
+    AbridorDocumentos::Definir([](const QUrl&) { return false; });
+
+    Visualizar<TUICadastroTransferencias>(transferencia, EnTipoHistorico::TipoDocTransferencia,
+                                          [](TUICadastroTransferencias* j) {
+                                              Clicar(j, "BtnImprimir");
+                                              Clicar(j, "BtnFechar");
+                                          });
+    const QList<TUIVisualizadorDocumento*> janelas = DocumentoAberto::Janelas();
+    ASSERT_EQ(janelas.size(), 1) << Mensagens().join('|').toStdString();
+    const QString titulo = janelas.first()->windowTitle();
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Transferências"))) << titulo.toStdString();
+    EXPECT_EQ(QFileInfo(janelas.first()->ArquivoPdfProposto()).fileName(), QStringLiteral("Transferências.pdf"));
+
+    const QList<QStringList> folhas = DocumentoAberto::FolhasImpressas(m_documentos->Caminho(QStringLiteral("transferencia.pdf")));
+    ASSERT_FALSE(folhas.isEmpty());
+    const QString saida = Valor(QStringLiteral("SELECT DATATRANSFERENCIA FROM TABHISTORICO WHERE CODIGOHISTORICO = :H"),
+                                {{QStringLiteral("H"), transferencia}})
+                              .toDate()
+                              .toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(folhas.last().contains(QStringLiteral("Resultado parcial para fins de transferência até: ") + saida))
+        << folhas.last().join('|').toStdString();
+    for (int f = 0; f < folhas.size(); ++f)
+        for (const QString& linha : folhas[f])
+            for (const char* conclusao : {"CERTIFICADO DE CONCLUSÃO", "concluiu o Ensino Fundamental"})
+                EXPECT_FALSE(linha.contains(QString::fromUtf8(conclusao), Qt::CaseInsensitive))
+                    << "sheet " << f + 1 << ": " << linha.toStdString();
 }

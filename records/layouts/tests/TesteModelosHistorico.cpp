@@ -141,7 +141,11 @@ TEST_F(ModelosHistorico, CertificadoSoNoHistoricoDeQuemConcluiuONonoAno)
             EXPECT_TRUE(pagina.contains(QStringLiteral("</strong>, CONCLUIU o 9º ANO  CONCLUIU o Ensino Fundamental")));
         }
         EXPECT_TRUE(Html(*cursando, modelo).contains(emBranco)) << int(modelo);
-        EXPECT_TRUE(Html(*concluiu, modelo, transferencia.get()).contains(emBranco)) << int(modelo);
+        // A transfer, of one who leaves the course unfinished, has none at
+        // all, not even the blank form.
+        const QString transferida = Html(*concluiu, modelo, transferencia.get());
+        EXPECT_FALSE(transferida.contains(QStringLiteral("CERTIFICADO DE CONCLUSÃO"))) << int(modelo);
+        EXPECT_FALSE(transferida.contains(QStringLiteral("Certificamos que"))) << int(modelo);
     }
 }
 

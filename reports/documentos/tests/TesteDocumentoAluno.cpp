@@ -10,6 +10,7 @@
 #include "ClsWin1252.h"
 #include "ControleTeste.h"
 #include "DialogosTeste.h"
+#include "DocumentoAbertoTeste.h"
 #include "DocumentosTeste.h"
 #include "JanelasTeste.h"
 #include "PaginaTeste.h"
@@ -24,7 +25,9 @@
 #include "UntLGCursos.h"
 #include "UntLGEscolas.h"
 #include "UntLGTurmas.h"
+#include "UntLGConfiguracoes.h"
 #include "UntUIImpressaoDocumentos.h"
+#include "UntUIVisualizadorDocumento.h"
 
 #include <QDir>
 #include <QFile>
@@ -366,5 +369,123 @@ TEST_F(DocumentoAluno, BoletimFichaEModeloNomeiamSoArquivosQueExistemEDeclaramSe
         ASSERT_EQ(abertos.size(), 1);
         EXPECT_TRUE(PaginaCompleta(CaminhoExportFile()));
         EXPECT_TRUE(Pagina().contains(QString::fromLatin1(caso.Imagem))) << Pagina().toStdString();
+    }
+}
+
+// The class's report cards ("Imprimir boletim dos alunos") as the program's
+// own document window prints them when the desktop has no program for
+// pages, in every format: each card begins a sheet of its own, under the
+// letterhead, and the whole card (the student's name, his result, the
+// school's signatures) is on that sheet, so that the cards can be cut apart
+// for the families; no sheet is left blank. The window cannot hold two or
+// four cards in a sheet's fixed boxes as a browser does (it has no fixed
+// heights), so there every card takes a sheet; the chart of format 1 does
+// not fit under its card and takes the sheet after it. The names are the
+// stored students', in the grid's order; the sheets are those of the PDF.
+TEST_F(DocumentoAluno, BoletinsDaTurmaNaJanelaDoProgramaCadaUmNaSuaFolhaComOTimbre)
+{
+    QList<int> periodos;
+    for (const char* periodo : {"1º BIMESTRE", "2º BIMESTRE", "3º BIMESTRE", "4º BIMESTRE"})
+        periodos << Periodo(int(periodos.size()) + 1, periodo, "NORMAL");
+    Periodo(5, "RECUPERAÇÃO", "RECUPERAÇÃO");
+    QList<int> disciplinas;
+    for (const char* disciplina : {"LÍNGUA PORTUGUESA", "MATEMÁTICA", "CIÊNCIAS", "HISTÓRIA", "GEOGRAFIA", "ARTE",
+                                   "EDUCAÇÃO FÍSICA", "ENSINO RELIGIOSO", "LÍNGUA INGLESA"})
+        disciplinas << Disciplina(disciplina);
+    QStringList criterios;
+    for (int i = 1; i <= 9; ++i)
+        criterios << QStringLiteral("%1. A média do bimestre é a soma das avaliações do período.").arg(i);
+    Executar("UPDATE TABCALENDARIOS SET CASASDECIMAISNOTA = 1, DIAS = 200");
+    Executar("UPDATE TABESCOLA SET CARGOI = 'DIRETORA', RESPONSAVELI = 'MARIA DAS DORES', AUTORIZACAOI = 'PORT. 12', "
+             "CARGOII = 'SECRETÁRIO', RESPONSAVELII = 'JOSÉ LIMA', AUTORIZACAOII = 'PORT. 13'");
+    // Five students, each graded in the first term: the chart is drawn.
+    QList<qint64> alunos;
+    for (const char* nome : {"ANA CLARA", "BRUNO COSTA", "CARLA DIAS", "DANIEL SOUZA", "ELISA MOURA"}) {
+        const qint64 aluno = Matricular(QString::fromUtf8(nome), QStringLiteral("FEMININO"), QString());
+        for (int disciplina : disciplinas)
+            Executar("INSERT INTO TABNOTA (CODIGOALUNO, CODIGOPERIODOLETIVO, CODIGODISCIPLINA, NOTA, FALTA) "
+                     "VALUES (:A, :P, :D, '7.500', 1)",
+                     {{"A", aluno}, {"P", periodos.first()}, {"D", disciplina}});
+        alunos << aluno;
+    }
+    const QString assinatura = Valor("SELECT RESPONSAVELI FROM TABESCOLA").toString();
+    TLGConfiguracoes& configuracoes = TLGConfiguracoes::Criar();
+    // The settings and any window left go with the test, whatever stops it.
+    struct TFim {
+        ~TFim()
+        {
+            qDeleteAll(DocumentoAberto::Janelas());
+            TLGConfiguracoes::Liberar();
+        }
+    } fim;
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    documentos.TimbreComLogos();
+    documentos.Estilos({QStringLiteral("Reset.css"), QStringLiteral("Base.css"), QStringLiteral("BoletimRetrato.css"),
+                        QStringLiteral("BoletimPaisagem.css"), QStringLiteral("Baseprn.css")});
+    // The desktop has no program for pages.
+    AbridorDocumentos::Definir([](const QUrl&) { return false; });
+    const QString timbre = ImpressaoUtils::FonteTimbre()().Estabelecimento.Nome;
+
+    // A card as long as the class's disciplines and the criteria's lines
+    // make it: all nine of each, or three disciplines and one line.
+    const struct {
+        EnFormatosImpressaoBoletim::Valores Formato;
+        int Disciplinas;
+        int Criterios;
+        int Alunos;
+        int FolhasPorCartao;  // the card's, and its chart's
+        bool Assinaturas;     // the card ends with the school's signatures
+    } casos[] = {
+        {EnFormatosImpressaoBoletim::UmPorPagina, 9, 9, 3, 1, true},
+        {EnFormatosImpressaoBoletim::UmPorPaginaComGrafico, 9, 9, 3, 2, true},
+        {EnFormatosImpressaoBoletim::DoisPorPagina, 9, 9, 3, 1, true},
+        {EnFormatosImpressaoBoletim::DoisPorPagina, 3, 1, 3, 1, true},
+        {EnFormatosImpressaoBoletim::QuatroPorPaginaPaisagem, 9, 9, 5, 1, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(EnFormatosImpressaoBoletim::ToStr(caso.Formato).toStdString() + ", "
+                     + std::to_string(caso.Disciplinas) + " disciplines");
+        Executar("DELETE FROM TABTURMA_DISCIPLINA_PROFESSOR WHERE CODIGOTURMA = :T", {{"T", Turma()}});
+        for (int disciplina : disciplinas.mid(0, caso.Disciplinas))
+            Executar("INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (:T, :D)",
+                     {{"T", Turma()}, {"D", disciplina}});
+        Executar("UPDATE TABCALENDARIOS SET CRITERIOSAVALIACAOBOLETIM = :C",
+                 {{"C", criterios.mid(0, caso.Criterios).join(QLatin1Char('\n'))}});
+        configuracoes.SetBoletinsImpressos(caso.Formato);
+        const QList<qint64> impressos = alunos.mid(0, caso.Alunos);
+        TLGAlunos::Documentos().ImprimirBoletins(impressos);
+        ASSERT_EQ(DocumentoAberto::Janelas().size(), 1) << Mensagens().join(QLatin1Char('|')).toStdString();
+        const QString pdf = documentos.Caminho(QStringLiteral("boletins.pdf"));
+        const QList<QStringList> folhas = DocumentoAberto::FolhasImpressas(pdf);
+        delete DocumentoAberto::Janelas().first();
+        EXPECT_EQ(DocumentoAberto::PaginasPdf(pdf), caso.Alunos * caso.FolhasPorCartao);
+        EXPECT_EQ(folhas.size(), caso.Alunos * caso.FolhasPorCartao);
+        for (int i = 0; i < impressos.size(); ++i) {
+            const QString nome = Valor("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", impressos[i]}}).toString();
+            SCOPED_TRACE(nome.toStdString());
+            QList<int> comONome;
+            for (int f = 0; f < folhas.size(); ++f)
+                if (folhas[f].contains(QStringLiteral("Aluno: ") + nome))
+                    comONome << f;
+            EXPECT_EQ(comONome, QList<int>{i * caso.FolhasPorCartao});
+            if (comONome.size() != 1)
+                continue;
+            const QStringList& folha = folhas[comONome.first()];
+            const QString texto = folha.join(QLatin1Char('|'));
+            // Her card alone on the sheet, under the letterhead.
+            EXPECT_EQ(folha.filter(QStringLiteral("Aluno: ")).size(), 1) << texto.toStdString();
+            EXPECT_EQ(folha.filter(QStringLiteral("BOLETIM ESCOLAR")).size(), 1) << texto.toStdString();
+            const qsizetype titulo = folha.indexOf(QStringLiteral("BOLETIM ESCOLAR - ENSINO FUNDAMENTAL"));
+            EXPECT_GE(folha.indexOf(timbre), 0) << texto.toStdString();
+            EXPECT_LT(folha.indexOf(timbre), titulo) << texto.toStdString();
+            // Down to its last block.
+            EXPECT_EQ(folha.filter(QStringLiteral("Resultado final: ")).size(), 1) << texto.toStdString();
+            if (caso.Assinaturas)
+                EXPECT_TRUE(folha.contains(assinatura)) << texto.toStdString();
+            // Her chart on the sheet after it.
+            if (caso.FolhasPorCartao == 2)
+                EXPECT_EQ(folhas.value(comONome.first() + 1).filter(QStringLiteral("GRÁFICO COMPARATIVO")).size(), 1);
+        }
     }
 }

@@ -24,16 +24,9 @@ TLGConfiguracoes& Configuracoes()
         throw Excecao(QStringLiteral("As configurações do sistema não foram carregadas."));
     return *configuracoes;
 }
-
-// Refills the combo with the entries and selects the remembered text again
-// (nothing when it is no longer there).
-void Repreencher(QComboBox* combo, const QStringList& itens, const QString& lembrado)
-{
-    combo->clear();
-    combo->addItems(itens);
-    combo->setCurrentIndex(lembrado.isEmpty() ? -1 : combo->findText(lembrado));
-}
 }  // namespace
+
+using CadastroEscolas::Repreencher;
 
 // ----- state, municipality, district -----
 

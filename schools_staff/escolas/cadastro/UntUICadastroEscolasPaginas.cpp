@@ -15,28 +15,27 @@
 #include "UntListaCensoEscola.h"
 #include "ui_UntUICadastroEscolas.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTreeWidget>
+
+using CadastroEscolas::Repreencher;
 
 void TUICadastroEscolas::Inicializar()
 {
-    for (const TComboCodigo& c : m_combos) {
-        c.Combo->clear();
-        c.Combo->addItems(c.Textos);
-    }
-    for (QComboBox* cargo : {m_ui->CboCargoI, m_ui->CboCargoII}) {
-        cargo->clear();
-        cargo->addItems(m_logica.ListarCargosDirigentes());
-    }
+    for (const TComboCodigo& c : m_combos)
+        Repreencher(c.Combo, c.Textos);
+    const QStringList cargos = m_logica.ListarCargosDirigentes();
+    for (QComboBox* cargo : {m_ui->CboCargoI, m_ui->CboCargoII})
+        Repreencher(cargo, cargos);
     const QStringList linguas = m_logica.ListarLinguasIndigenas();
-    for (QComboBox* lingua : {m_ui->CboLinguaIndigena1, m_ui->CboLinguaIndigena2, m_ui->CboLinguaIndigena3}) {
-        lingua->clear();
-        lingua->addItems(linguas);
-    }
-    m_ui->CboUF->clear();
-    m_ui->CboUF->addItem(QString());
+    for (QComboBox* lingua : {m_ui->CboLinguaIndigena1, m_ui->CboLinguaIndigena2, m_ui->CboLinguaIndigena3})
+        Repreencher(lingua, linguas);
+    QStringList ufs{QString()};
     if (TLGConfiguracoes* configuracoes = TLGConfiguracoes::Instancia())
-        m_ui->CboUF->addItems(configuracoes->ListarUFs());
+        ufs += configuracoes->ListarUFs();
+    Repreencher(m_ui->CboUF, ufs);
 }
 
 void TUICadastroEscolas::EntidadeParaControles()

@@ -8,6 +8,7 @@
 #include "ClsCredenciais.h"
 #include "ClsCursoSuperior.h"
 #include "EnumOutrosCursos.h"
+#include "JanelasTeste.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGConfiguracoes.h"
 #include "UntUICadastroEscolaServidor.h"
@@ -318,6 +319,36 @@ TEST_F(CadastroServidores, NisRepetidoAvisadoMesmoSemVerificarDocumentosRepetido
     EXPECT_EQ(Mensagens(), QStringList(U8("O CPF informado já está sendo utilizado por outro Servidor.")));
 }
 
+// The CPF another staff member holds is repeated whatever form his row
+// keeps it in (the window's mask, bare digits from an older build or an
+// import, a mask half typed, blanks): the typed CPF is compared by its
+// digits. Other digits are another CPF.
+TEST_F(CadastroServidores, CPFDeOutroServidorEmQualquerFormaGravada)
+{
+    Configuracoes().SetVerificarDocsRepetidos(true);
+    const qint64 outro = IncluirNascido(QStringLiteral("OUTRO"), QStringLiteral("01/01/1980"));
+    const QString repetido = U8("O CPF informado já está sendo utilizado por outro Servidor.");
+    const struct {
+        const char* Gravado;
+        bool Repetido;
+    } casos[] = {
+        {"111.444.777-35", true}, {"11144477735", true}, {"111444777-35", true},
+        {"111 444 777 35", true}, {"111.444.777-36", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Gravado);
+        Executar("UPDATE TABSERVIDORES SET CPF = :CPF WHERE CODIGOSERVIDOR = :C",
+                 {{"CPF", QString::fromLatin1(caso.Gravado)}, {"C", outro}});
+        auto servidor = Logica().RecuperarServidor(0);
+        auto janela = Abrir(*servidor, EnAcao::Inclusao);
+        QLineEdit* cpf = Edit(janela.get(), "MskCPF");
+        Dialogos::LimparExibidos();
+        cpf->setText(QStringLiteral("11144477735"));
+        Sair(cpf);
+        EXPECT_EQ(Mensagens(), caso.Repetido ? QStringList(repetido) : QStringList());
+    }
+}
+
 TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)
 {
     Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "
@@ -613,6 +644,36 @@ TEST_F(CadastroServidores, SerieDaCarteiraCom20ELoginCom30SaoGuardadosInteiros)
     const TServidor& lido = Carregar(codigo);
     EXPECT_EQ(lido.SerieCT(), serie);
     EXPECT_EQ(lido.Login(), login);
+}
+
+// The staff member's name boxes take the letters the student's take, typed
+// as a secretary types them: lower case turned upper, accented letters by
+// their text alone, a letter composed from a dead key put back in the middle
+// of the name; each is saved as shown.
+TEST_F(CadastroServidores, CaixasDeNomeAceitamAsMesmasLetrasDoAluno)
+{
+    const qint64 codigo = IncluirNascido(QStringLiteral("RITA"), QStringLiteral("01/01/1990"));
+    Executar("UPDATE TABSERVIDORES SET CODIGOPAIS = 76 WHERE CODIGOSERVIDOR = :C", {{"C", codigo}});
+    const struct {
+        const char* Caixa;
+        const char* Coluna;
+    } caixas[] = {{"EdtNome", "NOME"}, {"EdtNomePai", "NOMEPAI"}, {"EdtNomeMae", "NOMEMAE"}};
+    const QString esperado = U8("MARIA JOSÉ DA SILVA MÜLLER ÇÃO");
+    auto janela = Abrir(Carregar(codigo), EnAcao::Alteracao);
+    for (const auto& caixa : caixas) {
+        QLineEdit* campo = Edit(janela.get(), caixa.Caixa);
+        DigitarNome(campo, U8("maria jos da silva müller ção"), 9, U8("´"), U8("É"));
+        EXPECT_EQ(campo->text(), esperado) << caixa.Caixa;
+    }
+    Salvar(janela.get());
+    ASSERT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+    for (const auto& caixa : caixas)
+        EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C")
+                            .arg(QLatin1String(caixa.Coluna)),
+                        {{"C", codigo}})
+                      .toString(),
+                  esperado)
+            << caixa.Coluna;
 }
 
 // A new database holds the census's higher-education courses: the "Curso

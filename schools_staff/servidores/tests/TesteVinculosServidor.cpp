@@ -115,6 +115,51 @@ TEST_F(VinculosServidor, FuncaoProfessorComCargoDiretorTrocaOCargoComAviso)
     EXPECT_EQ(vinculo.CargaHoraria(), 20);
 }
 
+// On a database where no link has stored a function yet, the link offers
+// the function that opens "Função exercida", and while that box stays closed
+// it says what opens it: DOCENTE typed as the function (it is a role) leaves
+// the box closed with the rule in it, and the rule is the hint of the field
+// she types in.
+TEST_F(VinculosServidor, FuncaoExercidaFechadaDizOQueAAbreEAFuncaoQueAAbreEstaNaLista)
+{
+    const QString regra = U8("A Função exercida é informada quando o Cargo e a Função forem PROFESSOR.");
+    const QString fechada = U8("(INFORMADA QUANDO O CARGO E A FUNÇÃO FOREM PROFESSOR)");
+    TServidor servidor;
+    TVinculoServidorEscola vinculo;
+    auto janela = Abrir(vinculo, servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    QComboBox* funcao = Combo(j, "CboFuncao");
+    QComboBox* exercida = Combo(j, "CboFuncaoProfessor");
+    EXPECT_GE(funcao->findText("PROFESSOR", Qt::MatchExactly), 0) << "offered on a new database";
+    EXPECT_EQ(funcao->currentText(), QString()) << "offered, not chosen";
+    EXPECT_EQ(funcao->toolTip(), regra);
+    EXPECT_EQ(exercida->toolTip(), regra);
+    EXPECT_EQ(Controle<QLabel>(j, "LblFuncaoProfessor")->toolTip(), regra);
+
+    const struct {
+        const char* Cargo;
+        const char* Digitada;
+    } fechados[] = {{"PROFESSOR", "docente"}, {"DIRETOR", "coordenador"}};
+    for (const auto& caso : fechados) {
+        SCOPED_TRACE(std::string(caso.Cargo) + " " + caso.Digitada);
+        Escolher(Combo(j, "CboCargo"), caso.Cargo);
+        DigitarFuncao(j, QString::fromUtf8(caso.Digitada));
+        EXPECT_EQ(funcao->currentText(), Texto::MaiusculaWin1252(QString::fromUtf8(caso.Digitada)));
+        EXPECT_FALSE(exercida->isEnabled());
+        EXPECT_EQ(exercida->currentText(), QString());
+        EXPECT_EQ(exercida->placeholderText(), fechada);
+    }
+
+    // The function offered opens the box, which then asks for a role.
+    Escolher(Combo(j, "CboCargo"), "PROFESSOR");
+    Escolher(funcao, "PROFESSOR");
+    EXPECT_TRUE(exercida->isEnabled());
+    EXPECT_EQ(exercida->placeholderText(), QString());
+    Escolher(exercida, "DOCENTE");
+    EXPECT_EQ(exercida->currentText(), "DOCENTE");
+    EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(" | ").toStdString();
+}
+
 TEST_F(VinculosServidor, VinculoDeProfessorComTurmasNaoMudaCargoFuncaoFuncaoExercidaNemEscola)
 {
     auto servidor = ProfessorSalvo();

@@ -152,6 +152,26 @@ TEST_F(BuscaAlunos, CPFVazioNuncaEstaEmUso)
     EXPECT_TRUE(ChavesPessoa::CPFPreenchido(QStringLiteral("123.   .   -  ")));
 }
 
+// The database keeps a key's digits as the program does: the lookups of
+// every module compare FUNCDIGITOS of the column with ChavesPessoa::Digitos
+// of the value, so they must agree on every text a row may hold.
+TEST_F(BuscaAlunos, DigitosNoBancoComoNoPrograma)
+{
+    const char* const textos[] = {
+        "111.444.777-35", "111444777-35", " 111 444 777 35 ", "   .   .   -  ", "", "ABC",
+        "111111 01 55 2010 1 00012 021 0000123 38", "CERT-1", "nº 1²³¹ ½ çã", "0000000000000000000000000000000000000009",
+    };
+    for (const char* texto : textos) {
+        const QString valor = QString::fromUtf8(texto);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT FUNCDIGITOS(CAST(:T AS VARCHAR(40))) FROM RDB$DATABASE"),
+                        {{QStringLiteral("T"), valor}})
+                      .toString(),
+                  ChavesPessoa::Digitos(valor))
+            << texto;
+    }
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT FUNCDIGITOS(NULL) FROM RDB$DATABASE")).isNull());
+}
+
 TEST_F(BuscaAlunos, ListasDaJanelaDeCadastro)
 {
     Executar("INSERT INTO TABPAIS (CODIGOPAIS, NOME) VALUES (9001, 'PAÍS D''ALÉM')");

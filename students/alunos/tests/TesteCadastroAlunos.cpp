@@ -295,6 +295,62 @@ TEST_F(CadastroAlunos, CadeiaDeValidacaoNaOrdemComPaginaEFoco)
               QStringLiteral("ANA NOVA"));
 }
 
+// A CPF or a birth certificate another student holds is repeated whatever
+// form his row keeps it in (the window's mask, bare digits from an older
+// build or an import, other blanks): what is typed is compared by its
+// digits. Other digits are another document, and the student is saved.
+TEST_F(CadastroAlunos, DocumentosDeOutroAlunoEmQualquerFormaGravada)
+{
+    const qint64 outro = Incluir(QStringLiteral("OUTRO ALUNO"), TData(2014, 1, 2));
+    const QString cpfRepetido = U8("O CPF informado já está sendo utilizado por outro aluno.");
+    const QString certidaoRepetida = U8("O Número matrícula informado já está sendo utilizado por outro aluno.");
+    const struct {
+        const char* Cpf;
+        const char* Certidao;
+        bool Repetidos;
+    } casos[] = {
+        {"529.982.247-25", "111111 01 55 2010 1 00012 021 0000123 38", true},
+        {"52998224725", "11111101552010100012021000012338", true},
+        {"529982247-25", "1111110155 2010 1 00012 0210000123 38", true},
+        {"529 982 247 25", " 111111 01 55 2010 1 00012 021 000012338", true},
+        {"529.982.247-26", "111111 01 55 2010 1 00012 021 0000123 39", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Cpf);
+        // Only the other student, whatever an earlier case saved.
+        Executar(QStringLiteral("DELETE FROM TABALUNO WHERE CODIGOALUNO <> :A"), {{QStringLiteral("A"), outro}});
+        Executar(QStringLiteral("UPDATE TABALUNO SET CPF = :CPF, MATRICULACERTIDAO = :CERTIDAO WHERE CODIGOALUNO = :A"),
+                 {{QStringLiteral("CPF"), QString::fromLatin1(caso.Cpf)},
+                  {QStringLiteral("CERTIDAO"), QString::fromLatin1(caso.Certidao)},
+                  {QStringLiteral("A"), outro}});
+        TAluno aluno;
+        Logica().RecuperarTransportes(aluno);
+        auto janela = Abrir(aluno, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        PreencherValido(j, QStringLiteral("ALUNO NOVO"));
+        // The CPF as its field is left.
+        auto* cpf = Controle<QLineEdit>(j, "MskCPF");
+        Dialogos::LimparExibidos();
+        cpf->setText(QStringLiteral("52998224725"));
+        emit cpf->editingFinished();
+        EXPECT_EQ(Mensagens(), caso.Repetidos ? QStringList{cpfRepetido} : QStringList());
+        // The certificate on save.
+        Escolher(j, "CboCertidaoCivil", QStringLiteral("MODELO NOVO"));
+        Controle<QLineEdit>(j, "MskMatriculaCertidao")->setText(QStringLiteral("11111101552010100012021000012338"));
+        Dialogos::LimparExibidos();
+        Clicar(j, "BtnSalvar");
+        if (caso.Repetidos) {
+            EXPECT_EQ(Mensagens(), QStringList{certidaoRepetida});
+            EXPECT_TRUE(PaginaAberta(j, QStringLiteral("TabCertidao")));
+            EXPECT_EQ(janela->focusWidget(), Controle<QWidget>(j, "MskMatriculaCertidao"));
+            EXPECT_EQ(aluno.CodigoAluno(), 0);
+        } else {
+            EXPECT_EQ(Mensagens(), QStringList());
+            EXPECT_GT(aluno.CodigoAluno(), 0);
+        }
+    }
+}
+
 // The guardian's NIS is checked as its field is left: 11 digits, or none.
 TEST_F(CadastroAlunos, NISDoResponsavelComOnzeDigitosAoSairDoCampo)
 {
@@ -402,4 +458,45 @@ TEST_F(CadastroAlunos, TodosOsCamposVaoEVoltamPeloBanco)
         for (int i = 0; i < (salvo.get()->*lista)()->Quantidade(); ++i)
             EXPECT_EQ((denovo.get()->*lista)()->Item(i)->VinculadoAluno(),
                       (salvo.get()->*lista)()->Item(i)->VinculadoAluno());
+}
+
+// Every name box takes the same letters as a secretary types them: lower case
+// turned upper, accented letters by their text alone, a letter composed from
+// a dead key put back in the middle of the name; each is saved as shown.
+TEST_F(CadastroAlunos, CaixasDeNomeAceitamAsMesmasLetras)
+{
+    const struct {
+        const char* Caixa;
+        const char* Coluna;
+    } caixas[] = {{"EdtNome", "NOME"},
+                  {"EdtNomeAfetivo", "NOMEAFETIVO"},
+                  {"CboNomePai", "NOMEPAI"},
+                  {"CboNomeMae", "NOMEMAE"},
+                  {"CboResponsavel", "NOMERESPONSAVEL"}};
+    const QString esperado = QStringLiteral("MARIA JOSÉ DA SILVA MÜLLER ÇÃO");
+    TAluno aluno;
+    {
+        auto janela = Abrir(aluno, EnAcao::Inclusao);
+        Controle<QLineEdit>(janela.get(), "MskDataNascimento")->setText(QStringLiteral("10/05/2015"));
+        Clicar(janela.get(), "RbtEscolaNaoPossuiDocumento");
+        Escolher(janela.get(), "CboParentesco", QStringLiteral("OUTROS"));
+        Digitar(janela.get(), "EdtParentesco", QStringLiteral("TIA"));
+        for (const auto& caixa : caixas) {
+            QWidget* campo = Controle<QWidget>(janela.get(), caixa.Caixa);
+            DigitarNome(campo, QStringLiteral("maria jos da silva müller ção"), 9, QStringLiteral("´"),
+                        QStringLiteral("É"));
+            auto* combo = qobject_cast<QComboBox*>(campo);
+            EXPECT_EQ(combo ? combo->currentText() : qobject_cast<QLineEdit*>(campo)->text(), esperado) << caixa.Caixa;
+        }
+        Dialogos::LimparExibidos();
+        Clicar(janela.get(), "BtnSalvar");
+        ASSERT_EQ(Mensagens(), QStringList());
+        ASSERT_EQ(janela->result(), QDialog::Accepted) << Logica().UltimoErro().toStdString();
+    }
+    for (const auto& caixa : caixas)
+        EXPECT_EQ(Valor(QStringLiteral("SELECT %1 FROM TABALUNO WHERE CODIGOALUNO = :C").arg(QLatin1String(caixa.Coluna)),
+                        {{QStringLiteral("C"), aluno.CodigoAluno()}})
+                      .toString(),
+                  esperado)
+            << caixa.Coluna;
 }

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
@@ -176,6 +177,31 @@ TEST_F(JanelasResultadoFinal, RecusasDeixamAJanelaAbertaSemNadaGravado)
         EXPECT_EQ(Vinculos(1), QStringList("MATRICULADO@1")) << caso.resultado;
         EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 0) << caso.resultado;
         EXPECT_EQ(UltimoCodigoLog(), log) << caso.resultado;
+    }
+}
+
+// A result chosen and its date left as the window shows it, blank: saving
+// asks for the date, in the regular window and in the AEE one.
+TEST_F(JanelasResultadoFinal, DataEmBrancoEPedidaAoSalvar)
+{
+    Matricular(1);
+    MatricularAEE(1);
+    const struct {
+        const char* janela;
+        std::function<std::unique_ptr<QDialog>(TAluno&)> criar;
+    } casos[] = {
+        {"regular", [](TAluno& a) { return std::make_unique<TUICadastroGeraResultadoFinal>(a); }},
+        {"AEE", [](TAluno& a) { return std::make_unique<TUICadastroGeraResultadoFinalAEE>(a); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.janela);
+        auto aluno = Aluno(1);
+        const auto janela = caso.criar(*aluno);
+        janela->show();
+        Salvar(janela.get(), "TRANSFERIDO");
+        EXPECT_EQ(Mensagens(), QStringList(U8("O preenchimento do campo 'Data' é obrigatório.")));
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(Quantidade(QStringLiteral("TABALUNOMOVIMENTACAO")), 0);
     }
 }
 

@@ -6,12 +6,16 @@
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
+#include "ClsComandoSQL.h"
 #include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "ClsServidor.h"
 #include "SuporteImportacaoPessoas.h"
 #include "SuportePessoasCenso.h"
+#include "UntDatabaseAccess.h"
 #include "UntLGAlunos.h"
+#include "UntLGPersistirImportacaoCensoAluno.h"
+#include "UntLGPersistirImportacaoCensoProfessor.h"
 #include "UntLGServidores.h"
 #include "UntRegistro30.h"
 
@@ -121,9 +125,10 @@ protected:
 };
 
 // A CPF stored as the window's blank mask is no CPF: the file's is written,
-// with no critic. One stored as bare digits is the file's CPF: the person
-// is found by it, however his name was written, and keeps it, in the
-// window's form.
+// with no critic. One stored as bare digits, or in any other form with the
+// same digits (a mask half typed, blanks between the groups), is the file's
+// CPF: the person is found by it, however his name was written, and keeps
+// it, in the window's form; no second person is made.
 TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
 {
     const QString cpf = Cpf(1);
@@ -138,6 +143,15 @@ TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
         // Found by the CPF alone: the stored name is another spelling.
         {"aluno com os dígitos só", false, cpf, QStringLiteral("PEDRO HENRIQUE DE SOUZA")},
         {"servidor com os dígitos só", true, cpf, QStringLiteral("MARIA APARECIDA DA SILVA")},
+        {"aluno com a máscara pela metade", false, cpf.left(9) + "-" + cpf.right(2),
+         QStringLiteral("PEDRO HENRIQUE DE SOUZA")},
+        {"servidor com a máscara pela metade", true, cpf.left(9) + "-" + cpf.right(2),
+         QStringLiteral("MARIA APARECIDA DA SILVA")},
+        {"aluno com brancos entre os grupos", false,
+         cpf.left(3) + " " + cpf.mid(3, 3) + " " + cpf.mid(6, 3) + " " + cpf.right(2),
+         QStringLiteral("PEDRO HENRIQUE DE SOUZA")},
+        {"servidor com brancos em volta", true, " " + cpf + " ",
+         QStringLiteral("MARIA APARECIDA DA SILVA")},
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
@@ -233,6 +247,30 @@ TEST_F(TesteIdentidadePessoas, NomeENascimentoNaoLeTodosOsNascidosNoDia)
     importar(QStringLiteral("CARLA LIMA"), QDate(2010, 6, 4));
     const qint64 aoLadoDeUm = importar(QStringLiteral("ANA LIMA"), QDate(2010, 6, 2));
     EXPECT_EQ(importar(QStringLiteral("BIA LIMA"), QDate(2010, 6, 3)), aoLadoDeUm);
+}
+
+// A line's CPF and certificate are looked up through the index each key
+// column has on its digits: a probe of the few rows that hold the key,
+// whatever the number of stored people, never a read of the whole table
+// (NATURAL) nor a walk of its primary key (ORDER) for each line.
+TEST_F(TesteIdentidadePessoas, ChavesProcuradasPeloIndiceDosDigitos)
+{
+    const struct {
+        QString Sql;
+        const char* Indice;
+    } consultas[] = {
+        {TLGPersistirImportacaoCensoAluno::ConsultaPorCPF(), "IDXALUNO_CPFDIGITOS"},
+        {TLGPersistirImportacaoCensoAluno::ConsultaPorCertidao(), "IDXALUNO_CERTIDAODIGITOS"},
+        {TLGPersistirImportacaoCensoProfessor::ConsultaPorCPF(), "IDXSERVIDORES_CPFDIGITOS"},
+    };
+    for (const auto& consulta : consultas) {
+        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+        comando.SetSQL(consulta.Sql);
+        const QString plano = comando.Plano();
+        EXPECT_TRUE(plano.contains(QLatin1String(consulta.Indice))) << plano.toStdString();
+        EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
+        EXPECT_FALSE(plano.contains(QStringLiteral(" ORDER "))) << plano.toStdString();
+    }
 }
 
 // Two lines of one school, without keys, of one name and birth date: the

@@ -7,6 +7,7 @@
 #include "SuporteImportacaoPessoas.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
+#include "UntLGControlUtils.h"
 #include "UntLGEscolas.h"
 #include "UntLGServidores.h"
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
@@ -64,22 +65,37 @@ protected:
     int ContarAlunos() { return Valor("SELECT COUNT(*) FROM TABALUNO").toInt(); }
 };
 
-// The file holds the certificate's digits, the database the masked number:
-// the lookup must compare like with like or a second student is made.
-TEST_F(TesteImportacaoAlunos, EncontraPelaCertidaoMascarada)
+// The file holds the certificate's digits, the database the number as it
+// was typed: the window's mask, or another form of the same digits that the
+// certificate's check accepts (groups run together, blanks around). The
+// lookup compares the digits, or a second student is made; the stored
+// number is kept as it was written.
+TEST_F(TesteImportacaoAlunos, EncontraPelaCertidaoEmQualquerFormaGravada)
 {
-    const QString mascarada = QStringLiteral("111111 01 55 2010 1 00012 021 0000123 38");
-    const qint64 codigo = NovoAluno(QStringLiteral("PEDRO H SOUZA"), mascarada);
-    std::vector<std::unique_ptr<TRegistro>> linhas;
-    linhas.push_back(Registro("30", Aluno({{"MATRICULA CERTIDAO", kCertidao}})));
-    auto escola = Escola(kEscolaInep, std::move(linhas));
-    Importar(*escola, 1);
-    EXPECT_EQ(ContarAlunos(), 1) << Criticas().join('\n').toStdString();
-    // Found: the file's name replaces the stored one, the certificate stays.
-    EXPECT_EQ(Valor("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
-              QStringLiteral("PEDRO HENRIQUE SOUZA"));
-    EXPECT_EQ(Valor("SELECT MATRICULACERTIDAO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
-              mascarada);
+    const QString formas[] = {
+        QStringLiteral("111111 01 55 2010 1 00012 021 0000123 38"),
+        QStringLiteral("1111110155 2010 1 00012 0210000123 38"),
+        QStringLiteral(" 111111 01 55 2010 1 00012 021 000012338"),
+        QStringLiteral("  ") + kCertidao,
+    };
+    for (const QString& gravada : formas) {
+        SCOPED_TRACE(gravada.toStdString());
+        ASSERT_TRUE(ControlUtils::ValidarMatriculaCertidao(gravada, true)) << "a form the program accepts";
+        Executar("DELETE FROM TABALUNO");
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        const qint64 codigo = NovoAluno(QStringLiteral("PEDRO H SOUZA"), gravada);
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        linhas.push_back(Registro("30", Aluno({{"MATRICULA CERTIDAO", kCertidao}})));
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        Importar(*escola, 1);
+        EXPECT_EQ(ContarAlunos(), 1) << Criticas().join('\n').toStdString();
+        // Found: the file's name replaces the stored one, the certificate stays.
+        EXPECT_EQ(Valor("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
+                  QStringLiteral("PEDRO HENRIQUE SOUZA"));
+        EXPECT_EQ(Valor("SELECT MATRICULACERTIDAO FROM TABALUNO WHERE CODIGOALUNO = :A", {{"A", codigo}}).toString(),
+                  gravada);
+        EXPECT_TRUE(Criticas().filter(QStringLiteral("não substitui")).isEmpty()) << Criticas().join('\n').toStdString();
+    }
 }
 
 // A student already stored is found by census code, then by name and birth

@@ -5,6 +5,7 @@
 
 #include "UntUICadastroEscolas.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -175,6 +176,49 @@ TEST_F(GravacaoEscolas, CadaCampoECadaListaVoltamComoForamGravados)
                                         "ORDER BY ORDEMESCOLACOMPARTILHADA)"))
                   .toString(),
               QStringLiteral("35000100,35000200"));
+}
+
+// A choice box shows what the school holds. A new school's boxes show no
+// entry until one is chosen (the state and municipality excepted: a new
+// school starts in the establishment's); saved so, the school holds nothing
+// for them, and opened again they still show nothing.
+TEST_F(GravacaoEscolas, CaixaQueNinguemEscolheuFicaVaziaNaTelaENoBanco)
+{
+    // The posts another school gave are offered, not chosen.
+    const int outra = IncluirEscola(QStringLiteral("OUTRA ESCOLA"));
+    Executar(QStringLiteral("UPDATE TABESCOLA SET CARGOI = 'DIRETORA', CARGOII = 'SECRETARIA' WHERE CODIGOESCOLA = :C"),
+             {{QStringLiteral("C"), outra}});
+    const auto mostradas = [](QWidget* j) {
+        QStringList caixas;
+        for (QComboBox* caixa : j->findChildren<QComboBox*>()) {
+            const QString nome = caixa->objectName();
+            if (nome != QLatin1String("CboUF") && nome != QLatin1String("CboMunicipio") && !caixa->currentText().isEmpty())
+                caixas << nome + QLatin1Char('=') + caixa->currentText();
+        }
+        caixas.sort();
+        return caixas;
+    };
+    int codigo = 0;
+    Abrir(EnAcao::Inclusao, 0, [&](TUICadastroEscolas& j, TEscola& escola) {
+        EXPECT_EQ(mostradas(&j), QStringList());
+        EXPECT_EQ(Controle<QComboBox>(&j, "CboLocalizacaoDiferenciada")->count(), 4) << "its entries are all offered";
+        EXPECT_EQ(Controle<QComboBox>(&j, "CboCargoI")->count(), 2);
+        PreencherMinimo(&j, QStringLiteral("ESCOLA NOVA"));
+        Escolher(&j, "CboLocalizacao", QStringLiteral("URBANA"));
+        Dialogos::LimparExibidos();
+        Clicar(&j, "BtnSalvar");
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(QLatin1Char('|')).toStdString();
+        codigo = escola.CodigoEscola();
+    });
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(LOCALIZACAODIFERENCIADA, 0) || '|' || COALESCE(CARGOI, '') || "
+                                        "'|' || COALESCE(CARGOII, '') FROM TABESCOLA WHERE CODIGOESCOLA = :C"),
+                         {{QStringLiteral("C"), codigo}})
+                  .toString(),
+              QStringLiteral("0||"));
+    Abrir(EnAcao::Alteracao, codigo, [&](TUICadastroEscolas& j, TEscola&) {
+        EXPECT_EQ(mostradas(&j), QStringList(QStringLiteral("CboLocalizacao=URBANA")));
+    });
 }
 
 TEST_F(GravacaoEscolas, GravacaoRecusadaNoMeioNaoDeixaNadaMostraOMotivoEPermiteCorrigir)
