@@ -14,7 +14,9 @@
 // run the import with its plain loop and the narrow loop, in alternating
 // order, every school code drawn from the school table's sequence, and the
 // medians of the rounds are compared, with the pages each wrote (the
-// database forces its writes to disk). Then the first file imported again,
+// database forces its writes to disk); each round's processor time and the
+// records the engine read, a line of its file, show a cost that grows with
+// the schools already stored. Then the first file imported again,
 // every school found. Last, the size of a school: one school's file of
 // 10,000, 50,000 and 100,000 lines (its students' records 30 and 60), read
 // and imported, the times side by side, so a time that grows faster than the
@@ -63,6 +65,7 @@
 #include <array>
 #include <cstring>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -455,10 +458,35 @@ std::string Lista(const std::vector<double>& valores)
     return texto;
 }
 
+// The same with two decimals.
+std::string ListaDecimal(const std::vector<double>& valores)
+{
+    std::string texto;
+    for (const double v : valores) {
+        char numero[32];
+        std::snprintf(numero, sizeof numero, "%.2f", v);
+        if (!texto.empty())
+            texto += ' ';
+        texto += numero;
+    }
+    return texto;
+}
+
+// The processor time of the whole process so far, in seconds: the program's
+// and the embedded engine's, every thread.
+double SegundosProcessador()
+{
+    timespec agora{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
+    return double(agora.tv_sec) + double(agora.tv_nsec) / 1e9;
+}
+
 // The attachment's record counters (MON$): inserts, updates, deletes,
-// indexed reads, sequential reads, back-outs.
+// indexed reads, sequential reads, back-outs; read in a transaction of its
+// own, as PaginasGravadas reads its pages.
 QList<qint64> Registros(TBancoDados* bd)
 {
+    TTransacaoLogica leitura(QStringLiteral("RegistrosLidos"));
     TComandoSQL c(bd);
     c.SetSQL("SELECT R.MON$RECORD_INSERTS, R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, R.MON$RECORD_IDX_READS, "
              "R.MON$RECORD_SEQ_READS, R.MON$RECORD_BACKOUTS FROM MON$ATTACHMENTS A "
@@ -688,6 +716,11 @@ int main(int argc, char** argv)
     // work. Each phase counts the pages written while it ran.
     const QString sequencia = SequenciaEscolas(bd);
     std::vector<double> importacoes, leituras, simples, mesmas, paginas[3];
+    // Each round's processor time a line of the file (the engine is in this
+    // process) and the records the engine read a line: the machine's other
+    // work does not change them, so they show a cost that grows with the
+    // schools already stored.
+    std::vector<double> cpuPorLinha, registrosPorLinha;
     const auto comPaginas = [&](std::vector<double>& lista, const std::function<void()>& fase) {
         const double antes = PaginasGravadas(bd);
         fase();
@@ -706,11 +739,18 @@ int main(int argc, char** argv)
         leituras.push_back(leitura->SegundosLeitura * 1000);
         const qint64 antes = Marca(bd);
         double segundos = 0;
+        const QList<qint64> registrosAntesRodada = Registros(bd);
+        const double cpuAntes = SegundosProcessador();
         comPaginas(paginas[0], [&] {
             relogio.restart();
             logica->Importar(leitura->Importacao, *leitura->Dados);
             segundos = relogio.nsecsElapsed() / 1e9;
         });
+        cpuPorLinha.push_back(1000 * (SegundosProcessador() - cpuAntes) / double(leitura->Linhas));
+        const QList<qint64> registrosDepoisRodada = Registros(bd);
+        registrosPorLinha.push_back(double(registrosDepoisRodada.value(3) + registrosDepoisRodada.value(4)
+                                           - registrosAntesRodada.value(3) - registrosAntesRodada.value(4))
+                                    / double(leitura->Linhas));
         const qint64 depois = Marca(bd);
         const int escritas = LinhasDaFase(bd, tabelas, antes, depois);
         importacoes.push_back(escritas / segundos);
@@ -758,6 +798,8 @@ int main(int argc, char** argv)
                 Lista(leituras).c_str());
     std::printf("import (median):                          %9.0f rows/s  [%s]\n", taxaImportacoes,
                 Lista(importacoes).c_str());
+    std::printf("import CPU a line of the file, by round:   [%s] ms\n", ListaDecimal(cpuPorLinha).c_str());
+    std::printf("records the engine read a line, by round:  [%s]\n", ListaDecimal(registrosPorLinha).c_str());
     std::printf("plain INSERTs of the same rows (median):  %9.0f rows/s  [%s]\n", taxaMesmasLinhas,
                 Lista(mesmas).c_str());
     std::printf("import / plain INSERTs of the same rows: %.1f %% (goal >= 80 %%)\n",

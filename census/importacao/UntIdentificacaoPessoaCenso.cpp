@@ -185,11 +185,12 @@ TIdentificacaoPessoaCenso::TDecisao TIdentificacaoPessoaCenso::PorNomeENasciment
     // they are two people, and the report names him beside the new one).
     // Two such people are not chosen between.
     TDecisao decisao;
-    if (!buscas.PorNascimento || !linha.Pessoa.Nascimento.isValid() || NomeComparado(linha.Pessoa.Nome).isEmpty())
+    if (!buscas.PorNomeENascimento || !linha.Pessoa.Nascimento.isValid()
+        || NomeComparado(linha.Pessoa.Nome).isEmpty())
         return decisao;
     QList<TPessoa> candidatas;
     QStringList homonimos;
-    for (const TPessoa& pessoa : buscas.PorNascimento(linha.Pessoa.Nascimento)) {
+    for (const TPessoa& pessoa : buscas.PorNomeENascimento(linha.Pessoa.Nome, linha.Pessoa.Nascimento)) {
         if (pessoa.Codigo <= 0 || !MesmoNomeENascimento(pessoa, linha.Pessoa))
             continue;
         if (ChavesEmConflito(pessoa, linha.Pessoa))

@@ -40,13 +40,15 @@ public:
     // The stored people the decision consults, by each key (every holder of
     // it: a key two stored people hold names them both); a lookup that is
     // not given finds nobody. The CPF and the certificate are asked by their
-    // digits, whatever form a row keeps them in. PorNascimento gives every
-    // stored person born that day (the names are compared here, folded).
+    // digits, whatever form a row keeps them in. PorNomeENascimento gives
+    // the stored people born that day whose name may be the one given: at
+    // least every one whose name compares equal to it (NomeComparado), and
+    // maybe others; the names are compared here.
     struct TBuscas {
         std::function<QList<TPessoa>(qint64)> PorCodigoInep;
         std::function<QList<TPessoa>(const QString&)> PorCPF;
         std::function<QList<TPessoa>(const QString&)> PorCertidao;
-        std::function<QList<TPessoa>(const QDate&)> PorNascimento;
+        std::function<QList<TPessoa>(const QString&, const QDate&)> PorNomeENascimento;
     };
     // The stored people the earlier lines of the line's school were imported
     // into, by code, with the line that took each.

@@ -80,8 +80,8 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoAluno::Buscas()
     // their digits, an older row may keep either: compared by the digits.
     buscas.PorCPF = [](const QString& cpf) { return LerPessoas(ConsultaPorCPF(), cpf); };
     buscas.PorCertidao = [](const QString& certidao) { return LerPessoas(ConsultaPorCertidao(), certidao); };
-    buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerPessoas(AlunosOnde(QStringLiteral("DATANASCIMENTO = :K")), nascimento);
+    buscas.PorNomeENascimento = [](const QString& nome, const QDate& nascimento) {
+        return LerPessoasPorNomeENascimento(AlunosOnde(CondicaoNomeENascimento()), nome, nascimento);
     };
     return buscas;
 }

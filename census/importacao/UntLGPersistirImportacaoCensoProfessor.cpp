@@ -86,8 +86,8 @@ TIdentificacaoPessoaCenso::TBuscas TLGPersistirImportacaoCensoProfessor::Buscas(
         return LerPessoas(ServidoresOnde(QStringLiteral("CODIGOPROFESSORINEP = :K")), QString::number(inep));
     };
     buscas.PorCPF = [](const QString& cpf) { return LerPessoas(ConsultaPorCPF(), cpf); };
-    buscas.PorNascimento = [](const QDate& nascimento) {
-        return LerPessoas(ServidoresOnde(QStringLiteral("DATANASCIMENTO = :K")), nascimento);
+    buscas.PorNomeENascimento = [](const QString& nome, const QDate& nascimento) {
+        return LerPessoasPorNomeENascimento(ServidoresOnde(CondicaoNomeENascimento()), nome, nascimento);
     };
     return buscas;
 }

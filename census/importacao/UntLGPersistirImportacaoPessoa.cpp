@@ -1,6 +1,7 @@
 #include "UntLGPersistirImportacaoPessoa.h"
 
 #include "ClsAluno.h"
+#include "ClsComandoSQL.h"
 #include "ClsRegistro.h"
 #include "ClsServidor.h"
 #include "IntProgresso.h"
@@ -9,6 +10,8 @@
 #include "UntLGConfiguracoes.h"
 #include "UntDataAccess.h"
 #include "UntLGControlUtils.h"
+
+#include <QDate>
 
 #include <algorithm>
 
@@ -80,34 +83,78 @@ TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoPessoa::LinhaDoArquivo()
     return linha;
 }
 
+namespace {
+
+// The people a command reads (see LerPessoas), in the order of their codes.
+QList<TIdentificacaoPessoaCenso::TPessoa> Pessoas(TComandoSQL& comando)
+{
+    comando.Executar();
+    const bool comCertidao = comando.QuantidadeCampos() > 5;
+    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
+    for (; !comando.Eof(); comando.Proximo()) {
+        TIdentificacaoPessoaCenso::TPessoa pessoa;
+        pessoa.Codigo = comando.Valor(0).toLongLong();
+        pessoa.Nome = comando.Valor(1).toString();
+        pessoa.Nascimento = comando.Valor(2).toDate();
+        pessoa.CodigoInep = comando.Valor(3).toString().trimmed().toLongLong();
+        pessoa.CPF = ChavesPessoa::Digitos(comando.Valor(4).toString());
+        if (comCertidao)
+            pessoa.Certidao = ChavesPessoa::Digitos(comando.Valor(5).toString());
+        pessoas << pessoa;
+    }
+    // Sorted here: an ORDER BY of the code would have the engine walk the
+    // whole primary key for each line instead of the few rows an index found.
+    std::sort(pessoas.begin(), pessoas.end(),
+              [](const TIdentificacaoPessoaCenso::TPessoa& a, const TIdentificacaoPessoaCenso::TPessoa& b) {
+                  return a.Codigo < b.Codigo;
+              });
+    return pessoas;
+}
+
+// A stored name holds this many characters at most (the people's NOME
+// columns).
+constexpr int kTamanhoNome = 100;
+
+}  // namespace
+
 QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoas(const QString& sql,
                                                                                    const QVariant& valor)
 {
     TDataAccess dados;
     auto comando = dados.NovoSQL(sql);
     comando->SetParametro(QStringLiteral("K"), valor);
-    comando->Executar();
-    const bool comCertidao = comando->QuantidadeCampos() > 5;
-    QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
-    for (; !comando->Eof(); comando->Proximo()) {
-        TIdentificacaoPessoaCenso::TPessoa pessoa;
-        pessoa.Codigo = comando->Valor(0).toLongLong();
-        pessoa.Nome = comando->Valor(1).toString();
-        pessoa.Nascimento = comando->Valor(2).toDate();
-        pessoa.CodigoInep = comando->Valor(3).toString().trimmed().toLongLong();
-        pessoa.CPF = ChavesPessoa::Digitos(comando->Valor(4).toString());
-        if (comCertidao)
-            pessoa.Certidao = ChavesPessoa::Digitos(comando->Valor(5).toString());
-        pessoas << pessoa;
-    }
-    // In the order of their codes, sorted here: an ORDER BY of the code would
-    // have the engine walk the whole primary key for each line instead of
-    // the few rows the key's index found.
-    std::sort(pessoas.begin(), pessoas.end(),
-              [](const TIdentificacaoPessoaCenso::TPessoa& a, const TIdentificacaoPessoaCenso::TPessoa& b) {
-                  return a.Codigo < b.Codigo;
-              });
-    return pessoas;
+    return Pessoas(*comando);
+}
+
+QString TLGPersistirImportacaoPessoa::CondicaoNomeENascimento()
+{
+    // The indexes hold this very expression: the blanks QString::simplified
+    // folds that Windows-1252 holds (space, tab, line feed, vertical tab,
+    // form feed, carriage return, no-break space), all taken out.
+    QString nome = QStringLiteral("REPLACE(NOME, ' ', '')");
+    for (const int branco : {9, 10, 11, 12, 13, 160})
+        nome = QStringLiteral("REPLACE(%1, ASCII_CHAR(%2), '')").arg(nome).arg(branco);
+    return QStringLiteral("DATANASCIMENTO = :K AND %1 COLLATE WIN_PTBR = CAST(:N AS VARCHAR(%2) CHARACTER SET WIN1252)")
+        .arg(nome)
+        .arg(kTamanhoNome);
+}
+
+QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoasPorNomeENascimento(
+    const QString& sql, const QString& nome, const QDate& nascimento)
+{
+    // The line's name as the decision compares it, without its blanks (the
+    // comparison leaves single spaces only): WIN_PTBR takes its capitals and
+    // unaccented letters for the stored ones, so every stored name that
+    // compares equal is read. A compared name longer than a stored name can
+    // be is none's.
+    QString semBrancos = TIdentificacaoPessoaCenso::NomeComparado(nome);
+    if (semBrancos.size() > kTamanhoNome)
+        return {};
+    semBrancos.remove(QLatin1Char(' '));
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(sql);
+    comando->SetParametros({{QStringLiteral("K"), nascimento}, {QStringLiteral("N"), semBrancos}});
+    return Pessoas(*comando);
 }
 
 bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar)

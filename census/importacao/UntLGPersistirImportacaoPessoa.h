@@ -58,6 +58,19 @@ protected:
     // (ChavesPessoa::DigitosSQL), whatever form the rows keep it in; the
     // people read carry their keys' digits.
     static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoas(const QString& sql, const QVariant& valor);
+    // The condition of a query of LerPessoasPorNomeENascimento, on a table
+    // of people with NOME and DATANASCIMENTO: those born on :K whose name,
+    // without its blanks, is :N as WIN_PTBR compares (letter case and
+    // accents aside), through the table's index on that expression
+    // (IDXALUNO_NOMECOMPARADO, IDXSERVIDORES_NOMECOMPARADO): every stored
+    // person whose name compares equal to the line's, and not every one
+    // born that day.
+    static QString CondicaoNomeENascimento();
+    // The stored people that `sql` (a query of LerPessoas with that
+    // condition) reads for a name and birth date.
+    static QList<TIdentificacaoPessoaCenso::TPessoa> LerPessoasPorNomeENascimento(const QString& sql,
+                                                                                  const QString& nome,
+                                                                                  const QDate& nascimento);
     // The person's own save, the first step: who the line is is decided
     // once, from every key at once (TIdentificacaoPessoaCenso), then the
     // person is loaded (Carregar) and `salvar` fills and saves him. A

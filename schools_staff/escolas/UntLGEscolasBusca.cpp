@@ -81,16 +81,17 @@ std::unique_ptr<TEscola> TLGEscolas::RecuperarEscolaPorNomeMunicipio(const QStri
 
 QString TLGEscolas::ConsultaEscolaCenso()
 {
-    // The census code's rows and the rows of the municipality that hold no
-    // census code, each through its own index (no school of another
-    // municipality is read); the names are compared by EscolasCenso, folded
-    // as the import folds persons' names, which no collation does for
-    // repeated blanks. The state and the municipality exist whenever a
-    // school names them (foreign keys).
+    // The census code's rows and the municipality's schools that hold no
+    // census code, each through its own index (IDXESCOLA_MUNICIPIOSEMINEP
+    // holds this same expression: no school with a census code and none of
+    // another municipality is read); the names are compared by
+    // EscolasCenso, folded as the import folds persons' names, which no
+    // collation does for repeated blanks. The state and the municipality
+    // exist whenever a school names them (foreign keys).
     return QStringLiteral("SELECT CODIGOESCOLA, NOME, IIF(CODIGOESCOLAINEP = :INEP, 1, 0) FROM TABESCOLA "
                           "WHERE CODIGOESCOLAINEP = :INEP "
-                          "OR (CODIGOMUNICIPIO = :MUNICIPIO AND CODIGOUF = :UF "
-                          "AND COALESCE(TRIM(CODIGOESCOLAINEP), '') IN ('', '0'))");
+                          "OR (IIF(COALESCE(TRIM(CODIGOESCOLAINEP), '') IN ('', '0'), CODIGOMUNICIPIO, NULL) "
+                          "= :MUNICIPIO AND CODIGOUF = :UF)");
 }
 
 QList<TLGEscolas::TEscolaCenso> TLGEscolas::EscolasCenso(qint64 codigoInep, const QString& nome, int codigoMunicipio,

@@ -73,7 +73,9 @@ TIdentificacaoPessoaCenso::TBuscas Banco(const QList<TPessoa>& pessoas)
     buscas.PorCodigoInep = [todas](qint64 inep) { return todas([&](const TPessoa& p) { return p.CodigoInep == inep; }); };
     buscas.PorCPF = [todas](const QString& cpf) { return todas([&](const TPessoa& p) { return p.CPF == cpf; }); };
     buscas.PorCertidao = [todas](const QString& c) { return todas([&](const TPessoa& p) { return p.Certidao == c; }); };
-    buscas.PorNascimento = [pessoas](const QDate& dia) {
+    // Every one born that day, whatever his name: the decision compares
+    // the names.
+    buscas.PorNomeENascimento = [pessoas](const QString&, const QDate& dia) {
         QList<TPessoa> nascidas;
         for (const TPessoa& p : pessoas)
             if (p.Nascimento == dia)

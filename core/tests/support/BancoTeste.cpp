@@ -4,6 +4,7 @@
 #include "ClsEsquema.h"
 #include "ClsFirebird.h"
 #include "ClsServicosBanco.h"
+#include "ClsTransacaoLogica.h"
 #include "IntDialogos.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -250,6 +251,15 @@ void PreencherColunas(const QString& tabela, const QString& chave, qint64 codigo
 int Quantidade(const QString& tabela)
 {
     return Valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)).toInt();
+}
+
+qint64 RegistrosLidos()
+{
+    TTransacaoLogica leitura(QStringLiteral("RegistrosLidos"));
+    return Valor(QStringLiteral("SELECT R.MON$RECORD_IDX_READS + R.MON$RECORD_SEQ_READS FROM MON$ATTACHMENTS A "
+                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+        .toLongLong();
 }
 
 bool TabelaExiste(const QString& tabela)

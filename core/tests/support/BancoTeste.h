@@ -53,6 +53,11 @@ QVariant Valor(const QString& sql, const TParametros& parametros = {});
 QStringList ListaValores(const QString& sql, const TParametros& parametros = {});
 // The rows of the table, as the program's connection sees them.
 int Quantidade(const QString& tabela);
+// The records the program's connection has read so far, by index and in
+// sequence, as the engine's monitoring tables count them (read in a
+// transaction of their own: a transaction sees one snapshot of them). Taken
+// before and after a step, the records the step read.
+qint64 RegistrosLidos();
 // Gives every column of one row (but its key and NOME) a value of its type
 // that differs by variant, so a reader that converts a field otherwise than
 // another shows: numbers, dates from `data` on, texts with a trailing blank

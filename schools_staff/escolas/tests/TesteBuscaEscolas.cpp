@@ -2,7 +2,10 @@
 // dialog.
 #include "SuporteEscolas.h"
 
+#include "BancoTeste.h"
 #include "ClsComandoSQL.h"
+#include "ClsEscola.h"
+#include "EnumAcao.h"
 #include "UntDatabaseAccess.h"
 #include "UntExcecoesEscolasServidores.h"
 #include "UntOrigemDados.h"
@@ -125,6 +128,41 @@ TEST_F(BuscaEscolas, EscolaDoCensoPeloInepSenaoPeloNomeComoAsDuasBuscasEmSequenc
     EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
     // Its one answer needs no sort of the rows found.
     EXPECT_FALSE(plano.contains(QStringLiteral("SORT"))) << plano.toStdString();
+}
+
+// A census school looked up by name is looked for among its municipality's
+// schools that hold no census code: thirty more schools of the municipality
+// holding one add nothing to the records the lookup reads (this
+// connection's counters, as the engine's monitoring tables give them).
+TEST_F(BuscaEscolas, EscolaDoCensoPeloNomeNaoLeAsEscolasDoMunicipioComCodigo)
+{
+    const int semCodigo = Incluir(U8("ESCOLA SÃO JOSÉ"), kES, kVitoria);
+    // Saved with their census codes: no older version of theirs, without a
+    // code, is left for a lookup to meet.
+    int comCodigo = 0;
+    const auto incluirComCodigo = [&](int quantas) {
+        for (int i = 0; i < quantas; ++i, ++comCodigo) {
+            TEscola escola;
+            escola.SetNome(QStringLiteral("ESCOLA COM CODIGO %1").arg(comCodigo));
+            escola.SetCodigoUf(kES);
+            escola.SetCodigoMunicipio(kVitoria);
+            escola.SetCodigoEscolaInep(32000100 + comCodigo);
+            EXPECT_TRUE(Logica().PersistirEscola(EnAcao::Inclusao, escola)) << Logica().UltimoErro().toStdString();
+        }
+    };
+    const auto buscar = [&] {
+        const qint64 antes = RegistrosLidos();
+        const auto achadas = Logica().EscolasCenso(32999999, QStringLiteral("ESCOLA SAO JOSE"), kVitoria, kES);
+        const qint64 depois = RegistrosLidos();
+        EXPECT_EQ(achadas.size(), 1);
+        EXPECT_EQ(achadas.value(0).Codigo, semCodigo);
+        return depois - antes;
+    };
+    incluirComCodigo(1);
+    buscar();  // the first lookup reads the metadata of what it names
+    const qint64 aoLadoDeUma = buscar();
+    incluirComCodigo(30);
+    EXPECT_EQ(buscar(), aoLadoDeUma);
 }
 
 TEST_F(BuscaEscolas, PorNomeSemCaixaNemAcentoNoMesmoMunicipio)

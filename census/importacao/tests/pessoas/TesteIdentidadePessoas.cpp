@@ -3,6 +3,7 @@
 // person is taken by one line of a school at most, no choice is made between
 // equal candidates, and what the report says of a line matches what became
 // of it.
+#include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
 #include "ClsComandoSQL.h"
@@ -91,6 +92,35 @@ protected:
     }
     QStringList Contendo(const QString& texto) const { return Criticas().filter(texto); }
 
+    static const char* Tabela(bool servidor) { return servidor ? "TABSERVIDORES" : "TABALUNO"; }
+    static const char* Chave(bool servidor) { return servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO"; }
+    // The only stored person, a staff member or a student of that name,
+    // whose column then holds `valor`, as a window or an older build may
+    // have left it; a new run of the import. His code.
+    qint64 Unico(bool servidor, const QString& nome, const char* coluna, const QVariant& valor)
+    {
+        Executar("DELETE FROM TABALUNO");
+        Executar("DELETE FROM TABSERVIDORES");
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        const qint64 codigo = servidor ? NovoServidor(nome) : NovoAluno(nome);
+        Executar(QStringLiteral("UPDATE %1 SET %2 = :V WHERE %3 = :C")
+                     .arg(QLatin1String(Tabela(servidor)), QLatin1String(coluna), QLatin1String(Chave(servidor))),
+                 {{"V", valor}, {"C", codigo}});
+        return codigo;
+    }
+    // A staff member's record "30", born on the day NovoServidor gives.
+    static std::unique_ptr<TRegistro> Servidor30(const TCampos& campos)
+    {
+        return Registro("30", Mesclar({{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF1")},
+                                       {"NOME", QStringLiteral("MARIA APARECIDA")},
+                                       {"DATA NASCIMENTO", QDate(1980, 3, 10)},
+                                       {"SEXO", 2},
+                                       {"NACIONALIDADE", 1},
+                                       {"ESCOLARIDADE", 7},
+                                       {"OUTROS CURSOS NENHUM", 1}},
+                                      campos));
+    }
+
     int m_escola = 0;
 };
 
@@ -125,28 +155,15 @@ TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
     };
     for (const TCaso& caso : casos) {
         SCOPED_TRACE(caso.Nome);
-        Executar("DELETE FROM TABALUNO");
-        Executar("DELETE FROM TABSERVIDORES");
-        m_importacao = std::make_unique<TImportacaoCenso>();
-        const char* tabela = caso.Servidor ? "TABSERVIDORES" : "TABALUNO";
-        const char* chave = caso.Servidor ? "CODIGOSERVIDOR" : "CODIGOALUNO";
-        const qint64 codigo = caso.Servidor ? NovoServidor(caso.NomeGravado) : NovoAluno(caso.NomeGravado);
+        const char* tabela = Tabela(caso.Servidor);
+        const char* chave = Chave(caso.Servidor);
         // As the window or an older build left it.
-        Executar(QStringLiteral("UPDATE %1 SET CPF = :CPF WHERE %2 = :C").arg(QLatin1String(tabela), QLatin1String(chave)),
-                 {{"CPF", caso.Gravado}, {"C", codigo}});
+        const qint64 codigo = Unico(caso.Servidor, caso.NomeGravado, "CPF", caso.Gravado);
         std::vector<std::unique_ptr<TRegistro>> linhas;
-        if (caso.Servidor) {
-            linhas.push_back(Registro("30", {{"CODIGO PESSOA ENTIDADE", QStringLiteral("PROF1")},
-                                             {"NOME", QStringLiteral("MARIA APARECIDA")},
-                                             {"DATA NASCIMENTO", QDate(1980, 3, 10)},
-                                             {"CPF", cpf},
-                                             {"SEXO", 2},
-                                             {"NACIONALIDADE", 1},
-                                             {"ESCOLARIDADE", 7},
-                                             {"OUTROS CURSOS NENHUM", 1}}));
-        } else {
+        if (caso.Servidor)
+            linhas.push_back(Servidor30({{"CPF", cpf}}));
+        else
             AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"CPF", cpf}});
-        }
         auto escola = Escola(kEscolaInep, std::move(linhas));
         Importar(*escola, 2);
         EXPECT_EQ(Quantidade(QString::fromLatin1(tabela)), 1) << Criticas().join('\n').toStdString();
@@ -156,6 +173,80 @@ TEST_F(TesteIdentidadePessoas, CPFVazioEmQualquerFormaEComparadoPelosDigitos)
                   CPFMascarado(cpf));
         EXPECT_TRUE(Contendo(QStringLiteral("não substitui")).isEmpty()) << Criticas().join('\n').toStdString();
     }
+}
+
+// A line whose keys name nobody is the stored person of its name and birth
+// date however the name was stored: letter case, accents and blanks of any
+// kind aside (a tab, a no-break space, a blank before the name), as the
+// import compares names; a stored name that runs two of its words together
+// is another person's.
+TEST_F(TesteIdentidadePessoas, NomeENascimentoEmQualquerGrafiaDoNomeGravado)
+{
+    struct TCaso {
+        const char* Nome;
+        bool Servidor;
+        QString Gravado;  // the stored name
+        bool Mesma;       // the line is that stored person
+    } casos[] = {
+        {"aluno, capitais e acentos", false, U8("José da Silva"), true},
+        {"aluno, brancos de toda sorte", false, U8("  JOSÉ \t DA") + QChar(0xA0) + QStringLiteral("SILVA "), true},
+        {"aluno, duas palavras juntas", false, QStringLiteral("JOSEDA SILVA"), false},
+        {"servidor, capitais, acentos e brancos", true, U8("josé  da\tsilva"), true},
+        {"servidor, outro nome", true, U8("JOSÉ DE SILVA"), false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Unico(caso.Servidor, QStringLiteral("JOSE DA SILVA"), "NOME", caso.Gravado);
+        const TCampos nome = {{"NOME", QStringLiteral("JOSE DA SILVA")}};
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        if (caso.Servidor)
+            linhas.push_back(Servidor30(nome));
+        else
+            AdicionarAluno(linhas, QStringLiteral("ALU1"), nome);
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        Importar(*escola, 2);
+        EXPECT_EQ(Quantidade(QString::fromLatin1(Tabela(caso.Servidor))), caso.Mesma ? 1 : 2)
+            << Criticas().join('\n').toStdString();
+        EXPECT_EQ(m_importacao->ContarLinhas({escola.get()}).PorRegistro.value("30").Atualizadas, caso.Mesma ? 1 : 0)
+            << Criticas().join('\n').toStdString();
+    }
+}
+
+// The stored people of a line's name and birth date are looked up by the
+// name: forty other students born that day add nothing to the records the
+// import of a line reads (this connection's counters, as the engine's
+// monitoring tables give them).
+TEST_F(TesteIdentidadePessoas, NomeENascimentoNaoLeTodosOsNascidosNoDia)
+{
+    // The stored student of the name, and `outros` students of other names,
+    // all born on `dia`.
+    const auto gravar = [this](const QString& nome, const QDate& dia, int outros) {
+        QList<qint64> codigos{NovoAluno(nome)};
+        for (int i = 0; i < outros; ++i)
+            codigos << NovoAluno(QStringLiteral("%1 OUTRO %2").arg(nome).arg(i));
+        for (const qint64 codigo : codigos)
+            Executar("UPDATE TABALUNO SET DATANASCIMENTO = :D WHERE CODIGOALUNO = :A", {{"D", dia}, {"A", codigo}});
+    };
+    // The records the import of that name's line reads; it finds him.
+    const auto importar = [&](const QString& nome, const QDate& dia) {
+        m_importacao = std::make_unique<TImportacaoCenso>();
+        std::vector<std::unique_ptr<TRegistro>> linhas;
+        AdicionarAluno(linhas, QStringLiteral("ALU1"), {{"NOME", nome}, {"DATA NASCIMENTO", dia}});
+        auto escola = Escola(kEscolaInep, std::move(linhas));
+        const qint64 antes = RegistrosLidos();
+        Importar(*escola, 2);
+        const qint64 depois = RegistrosLidos();
+        EXPECT_EQ(m_importacao->ContarLinhas({escola.get()}).PorRegistro.value("30").Atualizadas, 1)
+            << Criticas().join('\n').toStdString();
+        return depois - antes;
+    };
+    gravar(QStringLiteral("ANA LIMA"), QDate(2010, 6, 2), 1);
+    gravar(QStringLiteral("BIA LIMA"), QDate(2010, 6, 3), 40);
+    gravar(QStringLiteral("CARLA LIMA"), QDate(2010, 6, 4), 1);
+    // The first import reads the metadata of what it names.
+    importar(QStringLiteral("CARLA LIMA"), QDate(2010, 6, 4));
+    const qint64 aoLadoDeUm = importar(QStringLiteral("ANA LIMA"), QDate(2010, 6, 2));
+    EXPECT_EQ(importar(QStringLiteral("BIA LIMA"), QDate(2010, 6, 3)), aoLadoDeUm);
 }
 
 // A line's CPF and certificate are looked up through the index each key

@@ -1,0 +1,11 @@
+-- A census import line whose keys name no stored student is the stored
+-- student of its name and birth date, the names compared without letter
+-- case, accents and blanks: the index on the name without its blanks, as
+-- WIN_PTBR compares it, so that lookup reads the students of that name and
+-- not every student born that day (a network keeps thousands). The blanks
+-- are the ones a name's comparison folds that Windows-1252 holds (space,
+-- tab, line feed, vertical tab, form feed, carriage return, no-break
+-- space); the import's lookup writes this same expression.
+CREATE INDEX IDXALUNO_NOMECOMPARADO ON TABALUNO COMPUTED BY (
+  REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(NOME, ' ', ''), ASCII_CHAR(9), ''), ASCII_CHAR(10), ''),
+    ASCII_CHAR(11), ''), ASCII_CHAR(12), ''), ASCII_CHAR(13), ''), ASCII_CHAR(160), '') COLLATE WIN_PTBR);
