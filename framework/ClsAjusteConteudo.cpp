@@ -110,9 +110,10 @@ private:
     bool m_agendado = false;
 };
 
-// AlargarJanela; a window about to show grows only, and takes the place a
-// window of its new width takes (a dialog centres itself once it has seen
-// its showing, unless it was moved before).
+// The window of AcompanharComJanela widened to the grid's columns; a window
+// about to show grows only, and takes the place a window of its new width
+// takes (a dialog centres itself once it has seen its showing, unless it was
+// moved before).
 void Alargar(QAbstractItemView* grade, bool mover)
 {
     QHeaderView* cabecalho = Cabecalho(grade);
@@ -248,11 +249,6 @@ void AjustarColunas(QAbstractItemView* grade)
 void Acompanhar(QAbstractItemView* grade)
 {
     Acompanhamento(grade);
-}
-
-void AlargarJanela(QAbstractItemView* grade)
-{
-    Alargar(grade, true);
 }
 
 void AcompanharComJanela(QAbstractItemView* grade)

@@ -24,13 +24,12 @@ constexpr int kLarguraMaximaJanela = 1366;
 void AjustarColunas(QAbstractItemView* grade);
 // Widens them now and whenever the grid's rows change from now on.
 void Acompanhar(QAbstractItemView* grade);
-// Widens the grid's window until every shown column of the grid is in sight,
+// Acompanhar, and the grid's window follows its columns when it shows and
+// whenever the rows change: it widens until every shown column is in sight,
 // growing to both sides, up to the screen (kLarguraMaximaJanela at most);
-// never narrows it, and leaves a maximized window alone.
-void AlargarJanela(QAbstractItemView* grade);
-// Acompanhar, and the grid's window follows its columns (AlargarJanela) when
-// it shows and whenever the rows change. For the finders, whose rows may
-// differ only in their last column (two schools of one long name).
+// never narrows, and a maximized window is left alone. For the finders,
+// whose rows may differ only in their last column (two schools of one long
+// name).
 void AcompanharComJanela(QAbstractItemView* grade);
 // Does both for every grid and combo box the application shows from now on
 // (Qt's own dialogs aside), with InstalarAlturaLinhas. Once per application;

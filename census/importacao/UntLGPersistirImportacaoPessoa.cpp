@@ -85,21 +85,24 @@ TIdentificacaoPessoaCenso::TLinha TLGPersistirImportacaoPessoa::LinhaDoArquivo()
 
 namespace {
 
-// The people a command reads (see LerPessoas), in the order of their codes.
-QList<TIdentificacaoPessoaCenso::TPessoa> Pessoas(TComandoSQL& comando)
+// The people a query reads (see LerPessoas), in the order of their codes.
+QList<TIdentificacaoPessoaCenso::TPessoa> Pessoas(const QString& sql, const TParametros& parametros)
 {
-    comando.Executar();
-    const bool comCertidao = comando.QuantidadeCampos() > 5;
+    TDataAccess dados;
+    auto comando = dados.NovoSQL(sql);
+    comando->SetParametros(parametros);
+    comando->Executar();
+    const bool comCertidao = comando->QuantidadeCampos() > 5;
     QList<TIdentificacaoPessoaCenso::TPessoa> pessoas;
-    for (; !comando.Eof(); comando.Proximo()) {
+    for (; !comando->Eof(); comando->Proximo()) {
         TIdentificacaoPessoaCenso::TPessoa pessoa;
-        pessoa.Codigo = comando.Valor(0).toLongLong();
-        pessoa.Nome = comando.Valor(1).toString();
-        pessoa.Nascimento = comando.Valor(2).toDate();
-        pessoa.CodigoInep = comando.Valor(3).toString().trimmed().toLongLong();
-        pessoa.CPF = ChavesPessoa::Digitos(comando.Valor(4).toString());
+        pessoa.Codigo = comando->Valor(0).toLongLong();
+        pessoa.Nome = comando->Valor(1).toString();
+        pessoa.Nascimento = comando->Valor(2).toDate();
+        pessoa.CodigoInep = comando->Valor(3).toString().trimmed().toLongLong();
+        pessoa.CPF = ChavesPessoa::Digitos(comando->Valor(4).toString());
         if (comCertidao)
-            pessoa.Certidao = ChavesPessoa::Digitos(comando.Valor(5).toString());
+            pessoa.Certidao = ChavesPessoa::Digitos(comando->Valor(5).toString());
         pessoas << pessoa;
     }
     // Sorted here: an ORDER BY of the code would have the engine walk the
@@ -120,10 +123,7 @@ constexpr int kTamanhoNome = 100;
 QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPessoas(const QString& sql,
                                                                                    const QVariant& valor)
 {
-    TDataAccess dados;
-    auto comando = dados.NovoSQL(sql);
-    comando->SetParametro(QStringLiteral("K"), valor);
-    return Pessoas(*comando);
+    return Pessoas(sql, {{QStringLiteral("K"), valor}});
 }
 
 QString TLGPersistirImportacaoPessoa::CondicaoNomeENascimento()
@@ -151,10 +151,7 @@ QList<TIdentificacaoPessoaCenso::TPessoa> TLGPersistirImportacaoPessoa::LerPesso
     if (semBrancos.size() > kTamanhoNome)
         return {};
     semBrancos.remove(QLatin1Char(' '));
-    TDataAccess dados;
-    auto comando = dados.NovoSQL(sql);
-    comando->SetParametros({{QStringLiteral("K"), nascimento}, {QStringLiteral("N"), semBrancos}});
-    return Pessoas(*comando);
+    return Pessoas(sql, {{QStringLiteral("K"), nascimento}, {QStringLiteral("N"), semBrancos}});
 }
 
 bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo, const std::function<bool()>& salvar)

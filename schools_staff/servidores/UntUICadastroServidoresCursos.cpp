@@ -11,10 +11,9 @@
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGServidores.h"
+#include "UntRelogio.h"
 #include "UntUICadastroServidoresComum.h"
 #include "ui_UntUICadastroServidores.h"
-
-#include <QDate>
 
 using namespace ControlesServidores;
 using namespace CadastroServidores;
@@ -362,7 +361,7 @@ bool TUICadastroServidores::AnoConclusaoExit(int n)
     // The staff come before the census settings in a new installation: until
     // those give a base year, a degree may be no later than this year.
     const int anoBase = Configuracoes().AnoBaseCensoInicial();
-    const int anoLimite = anoBase > 0 ? anoBase : QDate::currentDate().year();
+    const int anoLimite = anoBase > 0 ? anoBase : Relogio::Hoje().year();
     const int valor = texto.toInt();
     if (valor > TLGServidores::kAnoMinimoConclusao && valor <= anoLimite)
         return true;
