@@ -20,6 +20,7 @@
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
 #include "SuporteEscolaCenso.h"
+#include "SuporteExportacaoCenso.h"
 #include "SuportePessoasCenso.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -56,53 +57,8 @@
 
 namespace {
 
-QString LerArquivoExportado(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
-
-class TesteExportacao : public TesteAdministrador {
+class TesteExportacao : public TesteExportacaoCensoBase {
 protected:
-    void SetUp() override
-    {
-        TesteAdministrador::SetUp();
-        TLGConfiguracoes& config = TLGConfiguracoes::Criar();
-        config.SetAnoBaseCensoInicial(2019);
-        config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
-        m_layout = CaminhoLayoutCensoInicial();
-        Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
-        Progresso::Definir(&m_progresso);
-        Relogio::Fixar([] { return QDate(2019, 2, 13); });
-    }
-    void TearDown() override
-    {
-        Relogio::Fixar({});
-        Progresso::Definir(nullptr);
-        TLGExportacaoCensoInicial::Liberar();
-        TLGExportacaoCensoFinal::Liberar();
-        TLGExportacaoCenso::Liberar();
-        RegistroLogicas::Limpar();
-        TLGConfiguracoes::Liberar();
-        TesteAdministrador::TearDown();
-    }
-
-    int NovaEscola(int situacao, const QString& nome = QStringLiteral("ESCOLA MUNICIPAL SAO JOSE"))
-    {
-        return EscolaCenso::NovaEscola(situacao, nome);
-    }
-    void CursoDaEscola(int escola) { EscolaCenso::CursoDaEscola(escola); }
-    std::unique_ptr<TEscola> Escola(int codigo)
-    {
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        return coordenador->CarregarEscola(codigo);
-    }
-    void Exportar(TEscola& escola, const QString& arquivo)
-    {
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        coordenador->ExportarCensoInicial(escola, m_layout, arquivo);
-    }
     // Line numbers left by an earlier export.
     void LinhasAnteriores()
     {
@@ -119,10 +75,6 @@ protected:
                             "SELECT 'A' || CODIGOTURMA || '=' || NUMEROLINHAARQUIVOCENSO FROM TABTURMASAEE "
                             "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL");
     }
-
-    QString m_layout;
-    TProgressoTeste m_progresso;
-    QTemporaryDir m_pasta;
 };
 
 TEST_F(TesteExportacao, EscolaParalisadaGeraArquivoComLinhas00E99QueONossoLeitorAceita)
