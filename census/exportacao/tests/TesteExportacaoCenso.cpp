@@ -912,7 +912,10 @@ TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
     // adds to the one before: a course tying course 1 (the least code
     // stays), an inactive course with more students (the most, not listed),
     // a course of the school's students the school does not offer, another
-    // school's students of course 2, an active course without students.
+    // school's students of course 2, an active course without students, and
+    // course 4's AEE and complementary classes with the students they send
+    // (one of them in both, student 1 of course 1 in one; one who left, and
+    // another school's, not counted).
     const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
     int aluno = 100;
     const auto alunos = [&](int turma, int quantos) {
@@ -935,6 +938,37 @@ TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
         Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:T, :E, :S, :N)",
                  {{"T", codigo}, {"E", escola}, {"S", serie}, {"N", QStringLiteral("TURMA %1").arg(codigo)}});
     };
+    const auto atendimento = [&](int escolaOutra) {
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (70, :E, 4, 'AEE 70')",
+                 {{"E", m_escola}});
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (71, :E, 4, 'AEE 71')",
+                 {{"E", escolaOutra}});
+        Executar("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) "
+                 "VALUES (70, :E, 4, 'COMP 70')",
+                 {{"E", m_escola}});
+        const int primeiro = aluno;
+        for (int i = 0; i < 5; ++i, ++aluno)
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (:A, :N)",
+                     {{"A", aluno}, {"N", QStringLiteral("ALUNO %1").arg(aluno)}});
+        const struct {
+            const char* Tabela;
+            int Turma;
+            int Aluno;
+            const char* Movimento;
+        } vinculos[] = {
+            {"TABALUNOSTURMASAEE", 70, primeiro, "MATRICULADO"},
+            {"TABALUNOSTURMASAEE", 70, primeiro + 1, "MATRICULADO"},
+            {"TABALUNOSTURMASAEE", 70, primeiro + 2, "TRANSFERIDO"},
+            {"TABALUNOSTURMASCOMP", 70, primeiro, "MATRICULADO"},
+            {"TABALUNOSTURMASCOMP", 70, primeiro + 3, "MATRICULADO"},
+            {"TABALUNOSTURMASCOMP", 70, 1, "MATRICULADO"},
+            {"TABALUNOSTURMASAEE", 71, primeiro + 4, "MATRICULADO"},
+        };
+        for (const auto& v : vinculos)
+            Executar(QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)")
+                         .arg(QLatin1String(v.Tabela)),
+                     {{"A", v.Aluno}, {"T", v.Turma}, {"M", QString::fromUtf8(v.Movimento)}});
+    };
     struct TPasso {
         const char* Nome;
         std::function<void()> Fazer;
@@ -950,6 +984,7 @@ TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
          {{1, 2}, {2, 2}}},
         {"another school's course 2", [&] { turma(63, outra, 2); alunos(63, 9); }, 3, {{1, 2}, {2, 2}}},
         {"course 4 without students", [&] { curso(4, "SIM"); }, 3, {{1, 2}, {2, 2}, {4, 0}}},
+        {"course 4's AEE and complementary students", [&] { atendimento(outra); }, 4, {{1, 2}, {2, 2}, {4, 4}}},
     };
     TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
     for (const TPasso& passo : passos) {
