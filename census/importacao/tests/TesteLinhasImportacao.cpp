@@ -1304,7 +1304,10 @@ TEST_F(LinhasImportacao, UmCodigoDeTurmaEmDuasEscolasDoArquivoEhGravadoUmaVez)
                              "ESCOLA MUNICIPAL CENTRAL (código INEP 35000017). Um código INEP é de uma só turma: ele "
                              "não foi gravado, para que duas turmas não fiquem com o mesmo código.")});
     EXPECT_EQ(Criticas(kInepTexto), QStringList());
-    CadaLinhaComDestino();
+    const TImportacaoCenso::TContagem contagem = Contagem().Total;
+    EXPECT_EQ(contagem.NaoImportadas, 1) << "the second school's class line";
+    EXPECT_EQ(contagem.Lidas, contagem.Gravadas + contagem.Atualizadas + contagem.CodigosGravados
+                                  + contagem.SemDestino + contagem.NaoImportadas);
 }
 
 }  // namespace
