@@ -432,10 +432,10 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
         if (outro.CodigoAluno == m_aluno->CodigoAluno())
             continue;
         AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
-                         QStringLiteral("O código de matrícula INEP %1 não foi gravado: ele já está, em %2, na linha do "
-                                        "aluno de código %3 (%4) na ata de resultados finais da turma de código %5 da "
-                                        "escola %6 (código INEP %7). Um código de matrícula INEP é de uma só "
-                                        "matrícula.")
+                         QStringLiteral("O código de matrícula INEP %1 não foi gravado: ele já está, em %2, na "
+                                        "linha do aluno de código %3 (%4) na ata de resultados finais da turma de "
+                                        "código %5 da escola %6 (código INEP %7). Um código de matrícula INEP é de "
+                                        "uma só matrícula.")
                              .arg(QString::number(matricula), QString::number(ano), QString::number(outro.CodigoAluno),
                                   outro.NomeAluno, QString::number(outro.CodigoTurma), outro.NomeEscola,
                                   outro.CodigoEscolaInep));

@@ -245,7 +245,8 @@ QString TLGPersistirImportacaoTurmaRegular::CodigoRecusado(int anoLetivo, int tu
                              ? QStringLiteral("na ata de resultados finais de %1 da turma %2").arg(ano, outras.first())
                              : QStringLiteral("nas atas de resultados finais de %1 das turmas %2")
                                    .arg(ano, outras.join(QStringLiteral("; ")));
-    return QStringLiteral("A linha não foi importada: o código INEP %1 da turma de código %2 já está %3. Um código INEP "
-                          "é de uma só turma: ele não foi gravado, para que duas turmas não fiquem com o mesmo código.")
+    return QStringLiteral("A linha não foi importada: o código INEP %1 da turma de código %2 já está %3. Um código "
+                          "INEP é de uma só turma: ele não foi gravado, para que duas turmas não fiquem com o mesmo "
+                          "código.")
         .arg(codigo, QString::number(turma), onde);
 }

@@ -111,7 +111,8 @@ std::unique_ptr<TAta> TLGAtas::RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno,
         return nullptr;
     try {
         auto comando = NovoSQL(QStringLiteral("SELECT FIRST 1 A.CODIGOATA, A.CODIGOTURMAINEP FROM TABATA A "
-                                              "WHERE FUNCDIGITOS(A.CODIGOTURMAINEP) = :INEP AND A.CODIGOESCOLA = :ESCOLA "
+                                              "WHERE FUNCDIGITOS(A.CODIGOTURMAINEP) = :INEP "
+                                              "AND A.CODIGOESCOLA = :ESCOLA "
                                               "AND EXISTS (SELECT 1 FROM TABALUNOATA L "
                                               "WHERE L.CODIGOATA = A.CODIGOATA AND L.CODIGOALUNO = :ALUNO) AND ")
                                + FiltroAnoCenso() + QStringLiteral(" ORDER BY A.CODIGOATA"));
@@ -147,10 +148,12 @@ bool TLGAtas::PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qin
             comando->Executar();
         }
         // The student's rows in the other minutes of the same calendar where
-        // the student was placed by classification, reclassification or advance.
+        // the student was placed by classification, reclassification or
+        // advance, those that hold no code yet.
         auto comando = NovoSQL(QStringLiteral(
             "UPDATE TABALUNOATA L SET L.CODIGOMATRICULAINEP = :INEP WHERE L.CODIGOALUNO = :ALUNO "
-            "AND FUNCDIGITOS(L.CODIGOMATRICULAINEP) = '' AND L.CODIGOATA IN (SELECT A.CODIGOATA FROM TABATA A WHERE A.CODIGOCALENDARIO = "
+            "AND FUNCDIGITOS(L.CODIGOMATRICULAINEP) = '' "
+            "AND L.CODIGOATA IN (SELECT A.CODIGOATA FROM TABATA A WHERE A.CODIGOCALENDARIO = "
             "(SELECT P.CODIGOCALENDARIO FROM TABATA P WHERE P.CODIGOATA = :ATA) "
             "AND EXISTS (SELECT 1 FROM TABALUNOATA R WHERE R.CODIGOATA = A.CODIGOATA AND R.CODIGOALUNO = :ALUNO "
             "AND R.RESULTADOFINAL IN ('CLASSIFICADO', 'RECLASSIFICADO', 'AVANÇADO')))"));

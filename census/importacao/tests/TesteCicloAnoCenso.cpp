@@ -656,11 +656,12 @@ TEST_F(CicloAnoCenso, DevolucaoDoAnoSeguinteVaiParaAsAtasDoSeuAnoENaoMudaOAnoFec
         return lista;
     };
     const auto atas = [&ordenada] {
-        return ordenada(ListaValores("SELECT C.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || COALESCE(A.CODIGOTURMAINEP, '~') "
-                            "FROM TABATA A JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO")
-                        + ListaValores("SELECT C.ANOLETIVO || '|' || L.CODIGOALUNO || '|' || L.CODIGOMATRICULAINEP "
-                              "FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
-                              "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO"));
+        return ordenada(
+            ListaValores("SELECT C.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || COALESCE(A.CODIGOTURMAINEP, '~') "
+                         "FROM TABATA A JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO")
+            + ListaValores("SELECT C.ANOLETIVO || '|' || L.CODIGOALUNO || '|' || L.CODIGOMATRICULAINEP "
+                           "FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
+                           "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO"));
     };
     const QStringList atas2019 = ordenada(
         {"2019|10|1010", "2019|11|1011", "2019|1|900000001", "2019|2|900000002", "2019|3|900000003", "2019|4|"});
