@@ -25,9 +25,11 @@
 #include "UntVelkorLog.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -119,6 +121,24 @@ void TLGImportacaoCenso::ValidarAnoLetivo(const Censo::TDataSet& dataSet, const 
     if (!numero || anoArquivo < anoImportacao.toInt())
         throw TExceptionArquivoCenso(QStringLiteral("O ano letivo do arquivo do censo escolar selecionado não é "
                                                     "compatível com o ano letivo do layout selecionado."));
+}
+
+QString TLGImportacaoCenso::AnosLetivosDasAtas(const Censo::TDataSet& dataSet)
+{
+    QList<int> anos;
+    for (int i = 0; i < dataSet.ContRegistros(); ++i) {
+        const TRegistro* registro = dataSet.GetRegistro(i);
+        if (registro->GetTipo().trimmed() != QLatin1String("00"))
+            continue;
+        const int ano = TLGPersistirImportacaoTurmaRegular::AnoLetivoDaEscola(registro);
+        if (ano > 0 && !anos.contains(ano))
+            anos << ano;
+    }
+    std::sort(anos.begin(), anos.end());
+    QStringList textos;
+    for (const int ano : anos)
+        textos << QString::number(ano);
+    return textos.join(QStringLiteral(", "));
 }
 
 std::unique_ptr<Censo::TDataSet> TLGImportacaoCenso::LerArquivo(TImportacaoCenso& importacao)

@@ -63,6 +63,10 @@ public:
     // the file of that year or a later one.
     static void ValidarAnoLetivo(const Censo::TDataSet& dataSet, const QString& anoImportacao,
                                  const QString& anoLayout);
+    // The school years the file's schools give in their records "00", in
+    // order ("2020"; "" for none): the years whose minutes take the file's
+    // census codes, which the window shows.
+    static QString AnosLetivosDasAtas(const Censo::TDataSet& dataSet);
 
     // One school of the file, record "00" and its children, through every
     // persister in order.

@@ -309,11 +309,17 @@ protected:
     // the result it gives: JOÃO, ANTÔNIO and PAULO pass, MARIA fails.
     void LancarNotas()
     {
+        Lancar({{1, 1, 10, "8,0"}, {2, 1, 10, "4,0"}, {3, 2, 11, "7,0"}, {4, 1, 10, "9,0"}});
+        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO"),
+                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO", "4|APROVADO"}));
+    }
+    // Each student's grade (student, series, class, grade) saved and his
+    // result computed, as the grade window does.
+    void Lancar(const QList<std::tuple<int, int, int, const char*>>& lancadas)
+    {
         TLGNotasAlunos notas;
         TUsoLogica<TLGSeries> series;
-        for (const auto& [codigo, serie, turma, nota] :
-             {std::tuple{1, 1, 10, "8,0"}, std::tuple{2, 1, 10, "4,0"}, std::tuple{3, 2, 11, "7,0"},
-              std::tuple{4, 1, 10, "9,0"}}) {
+        for (const auto& [codigo, serie, turma, nota] : lancadas) {
             // The discipline and the period of a series share its code.
             ASSERT_TRUE(notas.PersistirNota(serie, serie, 2, QString::fromLatin1(nota), 0, codigo)) << codigo;
             auto aluno = Alunos().RecuperarAluno(codigo);
@@ -323,8 +329,6 @@ protected:
                                                       *series->RecuperarSerie(serie)))
                 << codigo;
         }
-        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO"),
-                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO", "4|APROVADO"}));
     }
 
     // Each class closed as the class window closes it: its students'
@@ -427,20 +431,23 @@ protected:
     // The file as the census returns it: every class line with its census
     // code (1000 and the class's code), every enrolment line with its
     // class's code and the enrolment's (900000000 and the student's code).
-    static QString Devolvido(const QString& enviado, const QString& devolvido)
+    // The census numbers each year's classes and enrolments anew: another
+    // year's return has other bases.
+    static QString Devolvido(const QString& enviado, const QString& devolvido, int baseTurma = 1000,
+                             qint64 baseMatricula = 900000000)
     {
         QByteArray texto;
         for (const QStringList& valores : LinhasArquivo(enviado)) {
             ArquivoImportacao::TLinha linha(valores.first(), valores);
-            const auto turmaInep = [&linha] {
-                return QString::number(1000 + linha.Valor(QStringLiteral("CODIGO TURMA ENTIDADE")).toInt());
+            const auto turmaInep = [&linha, baseTurma] {
+                return QString::number(baseTurma + linha.Valor(QStringLiteral("CODIGO TURMA ENTIDADE")).toInt());
             };
             if (linha.Codigo() == QLatin1String("20")) {
                 linha.Definir(QStringLiteral("CODIGO TURMA INEP"), turmaInep());
             } else if (linha.Codigo() == QLatin1String("60")) {
                 const QString aluno = linha.Valor(QStringLiteral("CODIGO PESSOA ENTIDADE")).mid(3);
                 linha.Definir(QStringLiteral("CODIGO TURMA INEP"), turmaInep());
-                linha.Definir(QStringLiteral("CODIGO MATRICULA"), QString::number(900000000 + aluno.toInt()));
+                linha.Definir(QStringLiteral("CODIGO MATRICULA"), QString::number(baseMatricula + aluno.toInt()));
             }
             texto += (linha.Codigo() == QLatin1String("99") ? QStringLiteral("99|") : linha.Texto()).toLatin1()
                      + "\r\n";
@@ -476,6 +483,12 @@ protected:
     {
         FecharAno();
         ASSERT_FALSE(HasFatalFailure());
+        CensoFinal2019(arquivo);
+    }
+    // The final census of 2019, written with each student's class and
+    // enrolment codes: its file.
+    void CensoFinal2019(QString& arquivo)
+    {
         arquivo = ExportarFinal(QStringLiteral("FINAL2019.txt"));
         ASSERT_EQ(Mensagens(), Gerado(arquivo));
         EXPECT_EQ(LinhasArquivo(arquivo).mid(1),
@@ -607,6 +620,119 @@ TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFe
 
     QString final2019;
     FecharAnoECensoFinal(final2019);
+}
+
+// The second year: 2019 closed into 2020, 2019's return read back after the
+// closing (its codes into 2019's minutes, no critic) and 2019's final census
+// written, its base year still 2019. Then 2020's return, read in June 2020
+// with its classes still open: it carries the codes the census gave 2020's
+// classes and enrolments, which belong in 2020's minutes. Those minutes come
+// with 2020's closing of the classes, so each class and enrolment line says
+// so and asks for the file again then; 2019's minutes keep 2019's codes and
+// 2019's final census written again is the same file. Read again once 2020's
+// classes are closed, the file puts its codes into 2020's minutes only.
+TEST_F(CicloAnoCenso, DevolucaoDoAnoSeguinteVaiParaAsAtasDoSeuAnoENaoMudaOAnoFechado)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial));
+    Matricular(4, 10, TData(2019, 8, 5));  // PAULO, after the initial census
+    ASSERT_FALSE(HasFatalFailure());
+    LancarNotas();
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    FecharAno();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(TLGConfiguracoes::Instancia()->AnoBaseCensoFinal(), 2019) << "2019's final census is still due";
+
+    // 2019's return after the closing: into 2019's minutes, no critic.
+    ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
+    EXPECT_EQ(Criticas(), QStringList()) << "a first year's return read back after the closing";
+    // Each year's minutes' class codes and their rows' enrolment codes, in order.
+    const auto ordenada = [](QStringList lista) {
+        lista.sort();
+        return lista;
+    };
+    const auto atas = [&ordenada] {
+        return ordenada(
+            ListaValores("SELECT C.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || COALESCE(A.CODIGOTURMAINEP, '~') "
+                         "FROM TABATA A JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO")
+            + ListaValores("SELECT C.ANOLETIVO || '|' || L.CODIGOALUNO || '|' || L.CODIGOMATRICULAINEP "
+                           "FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
+                           "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO"));
+    };
+    const QStringList atas2019 = ordenada(
+        {"2019|10|1010", "2019|11|1011", "2019|1|900000001", "2019|2|900000002", "2019|3|900000003", "2019|4|"});
+    EXPECT_EQ(atas(), atas2019);
+    QString final2019;
+    CensoFinal2019(final2019);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray finalAntes = Conteudo(final2019);
+
+    // 2020's initial census, and its return read in June with the classes open.
+    const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial2020));
+    Relogio::Fixar([] { return QDate(2020, 6, 15); });
+    const QString devolvido2020 =
+        Devolvido(inicial2020, m_pasta.filePath(QStringLiteral("DEVOLVIDO2020.txt")), 2000, 800000000);
+    const QList<QStringList> linhas2020 = LinhasArquivo(devolvido2020);
+    const auto linha = [&linhas2020](const QString& codigo, const QString& entidade) {
+        for (int i = 0; i < linhas2020.size(); ++i)
+            if (linhas2020[i].first() == codigo && linhas2020[i].value(2) == entidade)
+                return i + 1;
+        return 0;
+    };
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the critics, not now
+    ASSERT_TRUE(Importar(devolvido2020));
+    EXPECT_EQ(atas(), atas2019) << "2019's minutes keep 2019's codes";
+    const QStringList criticas = Criticas();
+    const QString depois = U8("Importe este arquivo de novo depois de finalizar a turma (\"Turmas\" › \"Ferramentas\" "
+                              "› \"Finalizar período letivo\").");
+    for (const int turma : {10, 11})
+        EXPECT_TRUE(criticas.contains(
+            U8("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o código informado.\nA turma de "
+               "código %1 ainda não foi finalizada: a ata de resultados finais, que recebe o código INEP %2 (linha "
+               "%3) da turma, é gerada quando a turma é finalizada. ")
+                .arg(turma)
+                .arg(2000 + turma)
+                .arg(linha(QStringLiteral("20"), QString::number(turma)))
+            + depois))
+            << turma << "\n" << criticas.join('\n').toStdString();
+    for (const auto& [aluno, turma] : {std::pair{1, 11}, std::pair{2, 10}, std::pair{4, 11}, std::pair{5, 10}})
+        EXPECT_TRUE(criticas.contains(
+            U8("Aluno|A turma regular de código '%1' ainda não foi finalizada: o código de matrícula INEP %2 do "
+               "aluno vai para a linha dele na ata de resultados finais da turma, que é gerada quando a turma é "
+               "finalizada. ")
+                .arg(turma)
+                .arg(800000000 + aluno)
+            + depois))
+            << aluno << "\n" << criticas.join('\n').toStdString();
+    EXPECT_EQ(criticas.filter(U8("não esteve matriculado")), QStringList()) << "each of them is in his class";
+    EXPECT_NE(Mensagens().value(0), TLGImportacaoCenso::MensagemSucesso());
+
+    // 2019's final census written again: the same file.
+    const QString final2019Depois = ExportarFinal(QStringLiteral("FINAL2019B.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2019Depois));
+    EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Depois)), QString::fromLatin1(finalAntes));
+
+    // 2020's classes closed: the same file puts 2020's codes into 2020's
+    // minutes, and 2019's stay as they were.
+    Lancar({{1, 2, 11, "8,0"}, {2, 1, 10, "7,0"}, {4, 2, 11, "6,0"}, {5, 1, 10, "9,0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(Importar(devolvido2020));
+    EXPECT_EQ(Criticas(), QStringList()) << "2020's return once 2020's classes are closed";
+    EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+    EXPECT_EQ(atas(), ordenada(atas2019 + QStringList{"2020|10|2010", "2020|11|2011", "2020|1|800000001",
+                                                      "2020|2|800000002", "2020|4|800000004", "2020|5|800000005"}));
+    const QString final2019Ainda = ExportarFinal(QStringLiteral("FINAL2019C.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2019Ainda));
+    EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Ainda)), QString::fromLatin1(finalAntes));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "UntExcecoesCenso.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGImportacaoCenso.h"
+#include "UntLGPersistirImportacaoTurmaRegular.h"
 
 #include <QFile>
 #include <QList>
@@ -58,11 +59,11 @@ protected:
     // its records 00 and 10, 3 its class (new to the census), 4 a teacher,
     // 5 a student, 6 the teacher as manager, 7 her class link and 8 the
     // student's, none with a census code.
-    static TArquivo Escola()
+    static TArquivo Escola(int anoLetivo = 2019)
     {
         TArquivo arquivo;
         auto escola = EscolaExportavel(kInep, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
-        arquivo.AdicionarEscola(*escola);
+        arquivo.AdicionarEscola(*escola, anoLetivo);
         arquivo.Adicionar("20").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO TURMA ENTIDADE=10",
                                                     "NOME=1 ANO A", "TIPO MEDIACAO=1",
                                                     "ATENDIMENTO ESCOLARIZACAO=1"});
@@ -136,10 +137,11 @@ protected:
                << ListaValores("SELECT 'matricula=' || COALESCE(CODIGOMATRICULAINEP, '') FROM TABALUNOATA");
     }
     // The file of Escola() whose class and enrolment carry the census's
-    // codes, as the census office returns it: every line complete.
-    static TArquivo EscolaComCodigos()
+    // codes, as the census office returns it: every line complete (its
+    // school year the one its record 00 starts).
+    static TArquivo EscolaComCodigos(int anoLetivo = 2019)
     {
-        TArquivo arquivo = Escola();
+        TArquivo arquivo = Escola(anoLetivo);
         arquivo.Linha("20").Definir(QStringList{"CODIGO TURMA INEP=12345678", "ATENDIMENTO ATIVIDADE COMPLEMENTAR=0",
                                                 "ATENDIMENTO AEE=0"});
         arquivo.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=12345678", "CODIGO MATRICULA=987654321"});
@@ -1074,6 +1076,238 @@ TEST_F(LinhasImportacao, LinhasQueCairiamNoMesmoLugarSaoNomeadas)
         EXPECT_EQ(Contagem().Total.NaoImportadas, caso.Criticas.size());
         CadaLinhaComDestino();
     }
+}
+
+
+// Each year's minutes, "year|class=census code", and their rows, "year|student=enrolment code".
+QStringList CodigosPorAno()
+{
+    QStringList codigos = ListaValores(
+        "SELECT C.ANOLETIVO || '|' || A.CODIGOTURMACENSO || '=' || COALESCE(A.CODIGOTURMAINEP, '') FROM TABATA A "
+        "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO");
+    codigos += ListaValores("SELECT C.ANOLETIVO || '|aluno ' || L.CODIGOALUNO || '=' || L.CODIGOMATRICULAINEP "
+                            "FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
+                            "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO");
+    codigos.sort();
+    return codigos;
+}
+
+const QString kDepoisDeFinalizar2020 = U8("Importe este arquivo de novo depois que a turma for finalizada no ano "
+                                          "letivo de 2020 (\"Turmas\" › \"Ferramentas\" › \"Finalizar período "
+                                          "letivo\").");
+
+// A census file is of the school year its record 00 starts: its class and
+// enrolment codes go into that year's minutes, whatever year the settings
+// name for the final census and whichever year the class is in now. The
+// minutes of a year are made as its classes are finalised: a file of a year
+// whose minutes do not exist yet says so on each line and when to read it
+// again, and no other year's minutes take its codes.
+TEST_F(LinhasImportacao, CodigosVaoParaAsAtasDoAnoDoArquivo)
+{
+    const QString semAta = U8("3: Não existe no sistema ata da turma regular com o código informado.\n");
+    struct TCaso {
+        const char* Nome;
+        int AnoArquivo;
+        int AnoBaseCensoFinal;   // the settings' final census
+        int AnoTurma;            // the calendar of the class's course now
+        const char* Situacao;    // of the class now
+        bool Atas2020;           // 2020's minutes of the class, with the student
+        QStringList Codigos;     // CodigosPorAno() afterwards
+        QStringList DaTurma;     // the critics of the class's line (3)
+        QString DoAluno;         // one of the critics of the enrolment's line (8)
+    } casos[] = {
+        {"o arquivo de 2019 lido depois do fechamento do ano",
+         2019, 2020, 2020, "EM ABERTA", false,
+         {"2019|10=12345678", "2019|aluno 5=987654321"}, {}, {}},
+        {"o arquivo de 2020 com as turmas de 2020 abertas",
+         2020, 2019, 2020, "EM ABERTA", false,
+         {"2019|10=", "2019|aluno 5="},
+         {semAta + U8("A turma de código 10 ainda não foi finalizada: a ata de resultados finais, que recebe o "
+                      "código INEP 12345678 (linha 3) da turma, é gerada quando a turma é finalizada. ")
+          + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()},
+         U8("8: A turma regular de código '10' ainda não foi finalizada: o código de matrícula INEP 987654321 do "
+            "aluno vai para a linha dele na ata de resultados finais da turma, que é gerada quando a turma é "
+            "finalizada. ")
+             + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()},
+        {"o arquivo de 2020 antes do fechamento de 2019",
+         2020, 2019, 2019, "FINALIZADA", false,
+         {"2019|10=", "2019|aluno 5="},
+         {semAta + U8("A turma de código 10 está no ano letivo de 2019 neste sistema: a ata de resultados finais de "
+                      "2020, que recebe o código INEP 12345678 (linha 3) da turma, é gerada quando a turma é "
+                      "finalizada no ano letivo de 2020. ")
+          + kDepoisDeFinalizar2020},
+         U8("8: A turma regular de código '10' está no ano letivo de 2019 neste sistema: o código de matrícula INEP "
+            "987654321 do aluno vai para a linha dele na ata de resultados finais de 2020 da turma, que é gerada "
+            "quando a turma é finalizada no ano letivo de 2020. ")
+             + kDepoisDeFinalizar2020},
+        {"o arquivo de 2020 com as turmas de 2020 finalizadas",
+         2020, 2019, 2020, "FINALIZADA", true,
+         {"2019|10=", "2019|aluno 5=", "2020|10=12345678", "2020|aluno 5=987654321"}, {}, {}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        for (const char* tabela : {"TABTURMA", "TABSERIE", "TABCURSO"})
+            Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}});
+        Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (2, '2020', 'CALENDARIO 2020', '2020-02-03', '2020-12-11')");
+        Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (1, :C, 'ENSINO FUNDAMENTAL')",
+                 {{"C", caso.AnoTurma == 2020 ? 2 : 1}});
+        Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (1, 1, '1º ANO')");
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, SITUACAO) "
+                 "VALUES (10, 1, 1, '1º ANO A', :S)",
+                 {{"S", QString::fromUtf8(caso.Situacao)}});
+        if (caso.Atas2020) {
+            const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO) "
+                                     "VALUES (2, 1, 10) RETURNING CODIGOATA")
+                                .toInt();
+            Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (:A, 5, 'APROVADO')",
+                     {{"A", ata}});
+        }
+        TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(caso.AnoBaseCensoFinal);
+        const QStringList mensagens = ImportarRespondendoNao(EscolaComCodigos(caso.AnoArquivo));
+        EXPECT_EQ(CodigosPorAno(), caso.Codigos);
+        const QStringList criticas = CriticasPorLinha();
+        EXPECT_EQ(criticas.filter(QRegularExpression("^3: ")), caso.DaTurma);
+        if (caso.DoAluno.isEmpty()) {
+            EXPECT_EQ(criticas, QStringList());
+            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        } else {
+            EXPECT_TRUE(criticas.contains(caso.DoAluno)) << criticas.join('\n').toStdString();
+            EXPECT_EQ(criticas.filter(U8("não esteve matriculado")), QStringList());
+        }
+        CadaLinhaComDestino();
+    }
+    TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(2019);
+}
+
+// A census code stored in the minutes is never replaced by a file: another
+// code for a coded class or enrolment keeps the stored one, and the line
+// says both. A code is one class's and one enrolment's in a school year: a
+// code another class's minutes of the year already hold, or another
+// student's row, is refused naming who holds it; another year's minutes do
+// not count. The same file read twice writes nothing new and says nothing.
+TEST_F(LinhasImportacao, CodigoGravadoNuncaTrocadoEUmCodigoEhDeUmaSoTurmaNoAno)
+{
+    struct TCaso {
+        const char* Nome;
+        QStringList Antes;                      // SQL run on the stored minutes (:A class 10's, :B class 11's)
+        std::function<void(TArquivo&)> Ajuste;  // of EscolaComCodigos()
+        QStringList Codigos;                    // "class=code" and "student=code" afterwards
+        QString Critica;                        // "line: text" of the one line left out
+    } casos[] = {
+        {"o mesmo arquivo de novo",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A",
+          "UPDATE TABALUNOATA SET CODIGOMATRICULAINEP = '987654321' WHERE CODIGOATA = :A"},
+         [](TArquivo&) {},
+         {"10=12345678", "11=", "aluno 5=987654321"},
+         {}},
+        {"outro código para a turma codificada",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A"},
+         [](TArquivo& a) {
+             a.Linha("20").Definir("CODIGO TURMA INEP", QStringLiteral("55555555"));
+             a.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=55555555", "CODIGO MATRICULA="});
+         },
+         {"10=12345678", "11=", "aluno 5="},
+         U8("3: A linha não foi importada: a ata de resultados finais de 2019 da turma de código 10 já tem o código "
+            "INEP 12345678, e o arquivo dá à turma o código INEP 55555555 (linha 3). Um código gravado nunca é "
+            "trocado pela importação: o código 12345678 foi mantido; se o do arquivo é o certo, corrija-o na ata.")},
+        {"outro código para a matrícula codificada",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A",
+          "UPDATE TABALUNOATA SET CODIGOMATRICULAINEP = '900000000001' WHERE CODIGOATA = :A"},
+         [](TArquivo& a) { a.Linha("60").Definir("CODIGO MATRICULA", QStringLiteral("911111111111")); },
+         {"10=12345678", "11=", "aluno 5=900000000001"},
+         U8("8: O código de matrícula INEP 911111111111 do arquivo não foi gravado: a linha do aluno na ata de "
+            "resultados finais de 2019 da turma de código INEP 12345678 já tem o código de matrícula INEP "
+            "900000000001, que foi mantido. Um código gravado nunca é trocado pela importação; se o do arquivo é o "
+            "certo, corrija-o na ata.")},
+        {"o código de uma turma dado a outra",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A"},
+         [](TArquivo& a) {
+             a.Linha("20").Definir("CODIGO TURMA ENTIDADE", QStringLiteral("11"));
+             a.Linha("50").Definir("CODIGO TURMA ENTIDADE", QStringLiteral("11"));
+             a.Linha("60").Definir(QStringList{"CODIGO TURMA ENTIDADE=11", "CODIGO MATRICULA="});
+         },
+         {"10=12345678", "11=", "aluno 5="},
+         U8("3: A linha não foi importada: o código INEP 12345678 (linha 3) da turma de código 11 já está na ata de "
+            "resultados finais de 2019 da turma de código 10 da escola ESCOLA MUNICIPAL CENTRAL (código INEP "
+            "35000017). Um código INEP é de uma só turma: ele não foi gravado, para que duas turmas não fiquem com o "
+            "mesmo código.")},
+        {"o código de uma turma de outro ano",
+         {"INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+          "VALUES (2, '2018', 'CALENDARIO 2018', '2018-02-05', '2018-12-14')",
+          "UPDATE TABATA SET CODIGOCALENDARIO = 2, CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :B"},
+         [](TArquivo&) {},
+         {"10=12345678", "11=12345678", "aluno 5=987654321"},
+         {}},
+        {"a matrícula de outro aluno no ano",
+         {"INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) VALUES (6, 'LUIZ FERNANDO COSTA', '2010-02-03')",
+          "INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL, CODIGOMATRICULAINEP) "
+          "VALUES (:B, 6, 'APROVADO', '987654321')"},
+         [](TArquivo&) {},
+         {"10=12345678", "11=", "aluno 5=", "aluno 6=987654321"},
+         U8("8: O código de matrícula INEP 987654321 não foi gravado: ele já está, em 2019, na linha do aluno de "
+            "código 6 (LUIZ FERNANDO COSTA) na ata de resultados finais da turma de código 11 da escola ESCOLA "
+            "MUNICIPAL CENTRAL (código INEP 35000017). Um código de matrícula INEP é de uma só matrícula.")},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const QList<int> atas = Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}}, {10, 11});
+        for (const QString& sql : caso.Antes)
+            Executar(sql, {{"A", atas.value(0)}, {"B", atas.value(1)}});
+        TArquivo arquivo = EscolaComCodigos();
+        caso.Ajuste(arquivo);
+        const QStringList mensagens = ImportarRespondendoNao(arquivo);
+        QStringList codigos = ListaValores("SELECT CODIGOTURMACENSO || '=' || COALESCE(CODIGOTURMAINEP, '') "
+                                           "FROM TABATA")
+                              + ListaValores("SELECT 'aluno ' || CODIGOALUNO || '=' || CODIGOMATRICULAINEP "
+                                             "FROM TABALUNOATA");
+        codigos.sort();
+        EXPECT_EQ(codigos, caso.Codigos);
+        const QStringList criticas = CriticasPorLinha();
+        if (caso.Critica.isEmpty()) {
+            EXPECT_EQ(criticas, QStringList());
+            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        } else {
+            EXPECT_TRUE(criticas.contains(caso.Critica)) << criticas.join('\n').toStdString();
+            EXPECT_EQ(Contagem().Total.NaoImportadas, 1);
+            EXPECT_NE(mensagens.value(0), TLGImportacaoCenso::MensagemSucesso());
+        }
+        CadaLinhaComDestino();
+    }
+}
+
+// One file, two stored schools: a class census code the first school's
+// class took is refused to the second's class, naming the first's, so no
+// two minutes of the year hold it.
+TEST_F(LinhasImportacao, UmCodigoDeTurmaEmDuasEscolasDoArquivoEhGravadoUmaVez)
+{
+    constexpr int kOutra = 35000025;
+    Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}});
+    Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, CODIGOUF, CODIGOMUNICIPIO, SITUACAO) "
+             "VALUES (2, '35000025', 'ESCOLA MUNICIPAL DO BOSQUE', 35, 3509502, 1)");
+    Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO) VALUES (1, 2, 20)");
+    TArquivo arquivo = EscolaComCodigos();
+    auto outra = EscolaExportavel(kOutra, QStringLiteral("ESCOLA MUNICIPAL DO BOSQUE"));
+    arquivo.AdicionarEscola(*outra);
+    arquivo.Adicionar("20").Definir(QStringList{"CODIGO ESCOLA INEP=35000025", "CODIGO TURMA ENTIDADE=20",
+                                                "CODIGO TURMA INEP=12345678", "NOME=TURMA 20", "TIPO MEDIACAO=1",
+                                                "ATENDIMENTO ESCOLARIZACAO=1", "ATENDIMENTO ATIVIDADE COMPLEMENTAR=0",
+                                                "ATENDIMENTO AEE=0"});
+    ImportarRespondendoNao(arquivo);
+    EXPECT_EQ(ListaValores("SELECT CODIGOESCOLA || '|' || CODIGOTURMACENSO || '=' || COALESCE(CODIGOTURMAINEP, '') "
+                           "FROM TABATA ORDER BY CODIGOESCOLA"),
+              (QStringList{"1|10=12345678", "2|20="}));
+    EXPECT_EQ(Criticas(QStringLiteral("35000025")),
+              QStringList{U8("CODIGO TURMA INEP|A linha não foi importada: o código INEP 12345678 (linha 11) da turma "
+                             "de código 20 já está na ata de resultados finais de 2019 da turma de código 10 da escola "
+                             "ESCOLA MUNICIPAL CENTRAL (código INEP 35000017). Um código INEP é de uma só turma: ele "
+                             "não foi gravado, para que duas turmas não fiquem com o mesmo código.")});
+    EXPECT_EQ(Criticas(kInepTexto), QStringList());
+    const TImportacaoCenso::TContagem contagem = Contagem().Total;
+    EXPECT_EQ(contagem.NaoImportadas, 1) << "the second school's class line";
+    EXPECT_EQ(contagem.Lidas, contagem.Gravadas + contagem.Atualizadas + contagem.CodigosGravados
+                                  + contagem.SemDestino + contagem.NaoImportadas);
 }
 
 }  // namespace
