@@ -2,6 +2,7 @@
 
 #include "ClsAluno.h"
 #include "ClsAta.h"
+#include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "UntImportacaoCenso.h"
 #include "ClsListaAlunoAta.h"
@@ -159,9 +160,13 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
         if (!passo.Roda)
             continue;
         m_motivoPasso.clear();
+        const int criticasAntes = Importacao().Criticas()->GetCount();
         const bool feito = Passo([this, &passo] { return (this->*passo.Executar)(); }, &m_motivoPasso);
-        // A step without its own line speaks on the student's.
-        if (!feito)
+        // A step that said why it failed has said it: its line gets no
+        // second critic ahead of the cause. One that did not (a failure of
+        // the database) speaks here, a step without its own line on the
+        // student's.
+        if (!feito && Importacao().Criticas()->GetCount() == criticasAntes)
             AdicionarCritica(passo.Registro ? passo.Registro : Registro30(), passo.Nome, EscolaInep(),
                              ComMotivo(FalhaSalvar(), m_motivoPasso));
         // The regular enrolment's line lands on the minutes' row when its
@@ -365,6 +370,19 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                                  + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar());
             m_motivoPasso = QStringLiteral("A turma ainda não foi finalizada: a ata de resultados finais que recebe o "
                                            "código de matrícula ainda não existe.");
+            return false;
+        }
+        // The class line refused, its minutes did not take its census code,
+        // by which the student's row is found: that is why, not his absence.
+        if (Importacao().NaoImportada(m_registro20)) {
+            AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                             QStringLiteral("A linha não foi importada: a linha %1 da turma de código %2 (registro 20) "
+                                            "não foi importada (veja a crítica daquela linha), e o código de matrícula "
+                                            "INEP %3 do aluno vai para a ata de resultados finais dessa turma: não foi "
+                                            "gravado.")
+                                 .arg(NumeroLinha(m_registro20),
+                                      Texto(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE")))
+                                 .arg(matricula));
             return false;
         }
         AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
