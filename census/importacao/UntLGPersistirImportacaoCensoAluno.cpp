@@ -372,16 +372,21 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                                            "código de matrícula ainda não existe.");
             return false;
         }
-        // The class line refused, its minutes did not take its census code,
-        // by which the student's row is found: that is why, not his absence.
-        if (Importacao().NaoImportada(m_registro20)) {
+        // His class's line refused (the one his line names by its census
+        // code or by its key), its minutes did not take the code by which
+        // his row is found: that is why, not his absence.
+        const TRegistro* recusada = nullptr;
+        for (const TRegistro* linhaTurma : {static_cast<const TRegistro*>(m_registro20),
+                                            static_cast<const TRegistro*>(m_indice->TurmaPelaChave(m_regular))})
+            if (!recusada && linhaTurma && Importacao().NaoImportada(linhaTurma))
+                recusada = linhaTurma;
+        if (recusada) {
             AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
                              QStringLiteral("A linha não foi importada: a linha %1 da turma de código %2 (registro 20) "
                                             "não foi importada (veja a crítica daquela linha), e o código de matrícula "
                                             "INEP %3 do aluno vai para a ata de resultados finais dessa turma: não foi "
                                             "gravado.")
-                                 .arg(NumeroLinha(m_registro20),
-                                      Texto(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE")))
+                                 .arg(NumeroLinha(recusada), Texto(recusada, QStringLiteral("CODIGO TURMA ENTIDADE")))
                                  .arg(matricula));
             return false;
         }

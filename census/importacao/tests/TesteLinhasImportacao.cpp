@@ -49,6 +49,13 @@ const QStringList kAluno = {"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDA
                             "PAIS NACIONALIDADE=76", "DEFICIENCIA=0", "JUSTIFICATIVA FALTA DOCUMENTO=1",
                             "PAIS RESIDENCIA=76", "LOCALIZACAO=1"};
 
+// The question on a run that only replaced names, as the box shows it (its
+// line breaks, "\r", as "\n").
+QString PerguntaNomesTrocados(int quantidade)
+{
+    return TLGImportacaoCenso::PerguntaNomesTrocados(quantidade).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 class LinhasImportacao : public TesteImportacao {
 protected:
     void SetUp() override
@@ -1012,7 +1019,7 @@ TEST_F(LinhasImportacao, CodigoINEPDaEscolaEhDeUmaSoEscolaGuardada)
         if (caso.Criticas.isEmpty())
             EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
         else if (importada)
-            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::PerguntaNomesTrocados(1)});
+            EXPECT_EQ(mensagens, QStringList{PerguntaNomesTrocados(1)});
         else
             EXPECT_TRUE(mensagens.first().startsWith(U8("Ocorreram erros"))) << mensagens.join('\n').toStdString();
 
@@ -1262,12 +1269,12 @@ TEST_F(LinhasImportacao, CadaLinhaNaoImportadaTemUmaCriticaComASuaCausa)
              return a;
          },
          {"10=12345678", "11=", "matricula="},
-         {U8("8: A linha não foi importada: a linha 9 da turma de código 11 (registro 20) não foi importada (veja a "
-             "crítica daquela linha), e o código de matrícula INEP 987654321 do aluno vai para a ata de resultados "
-             "finais dessa turma: não foi gravado."),
-          U8("9: A linha não foi importada: o código INEP 12345678 (CODIGO TURMA INEP) já veio na linha 3 do "
+         {U8("9: A linha não foi importada: o código INEP 12345678 (CODIGO TURMA INEP) já veio na linha 3 do "
              "arquivo, para a turma de código 10. Um código INEP é de uma só turma: esta linha não foi importada, "
-             "para que duas turmas não fiquem com o mesmo código.")}},
+             "para que duas turmas não fiquem com o mesmo código."),
+          U8("8: A linha não foi importada: a linha 9 da turma de código 11 (registro 20) não foi importada (veja a "
+             "crítica daquela linha), e o código de matrícula INEP 987654321 do aluno vai para a ata de resultados "
+             "finais dessa turma: não foi gravado.")}},
         {"aluno fora da ata da turma finalizada", {10, 11}, 11, 0, [] { return EscolaComCodigos(); },
          {"10=12345678", "11=", "matricula="},
          {U8("8: O aluno não esteve matriculado na turma regular de código '10'.")}},
@@ -1377,9 +1384,8 @@ TEST_F(LinhasImportacao, NomeTrocadoEhDitoComoTrocaNaoComoErro)
             EXPECT_EQ(abertos.size(), abertosAntes);
             continue;
         }
-        EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::PerguntaNomesTrocados(int(caso.Trocas.size()))});
-        EXPECT_TRUE(TLGImportacaoCenso::PerguntaNomesTrocados(int(caso.Trocas.size()))
-                        .startsWith(TLGImportacaoCenso::MensagemSucesso()));
+        EXPECT_EQ(Mensagens(), QStringList{PerguntaNomesTrocados(int(caso.Trocas.size()))});
+        EXPECT_TRUE(PerguntaNomesTrocados(int(caso.Trocas.size())).startsWith(TLGImportacaoCenso::MensagemSucesso()));
         ASSERT_EQ(abertos.size(), abertosAntes + 1);
         const QString html = Relatorio(documentos);
         EXPECT_EQ(html.count(U8("Número do Alerta ")), caso.Trocas.size()) << html.toStdString();
