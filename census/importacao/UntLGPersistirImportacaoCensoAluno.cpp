@@ -374,19 +374,31 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
         }
         // His class's line refused (the one his line names by its census
         // code or by its key), its minutes did not take the code by which
-        // his row is found: that is why, not his absence.
+        // his row is found: when they hold him, that is why, not his absence.
+        const auto naAtaDaTurma = [&](const TRegistro* linhaTurma) {
+            const int codigo = TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(
+                Texto(linhaTurma, QStringLiteral("CODIGO TURMA ENTIDADE")));
+            std::unique_ptr<TAta> daTurma =
+                codigo > 0 ? atas.RecuperarAtaPorTurmaCenso(codigo, Importacao().CodigoEscola()) : nullptr;
+            if (!daTurma || daTurma->Codigo() <= 0)
+                return false;
+            atas.RecuperarAlunosAta(*daTurma);
+            return daTurma->Alunos()->ObterPorCodigoAluno(m_aluno->CodigoAluno()) != nullptr;
+        };
         const TRegistro* recusada = nullptr;
         for (const TRegistro* linhaTurma : {static_cast<const TRegistro*>(m_registro20),
                                             static_cast<const TRegistro*>(m_indice->TurmaPelaChave(m_regular))})
-            if (!recusada && linhaTurma && Importacao().NaoImportada(linhaTurma))
+            if (!recusada && linhaTurma && Importacao().NaoImportada(linhaTurma) && naAtaDaTurma(linhaTurma))
                 recusada = linhaTurma;
         if (recusada) {
+            const QString numero = NumeroLinha(recusada);
             AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
-                             QStringLiteral("A linha não foi importada: a linha %1 da turma de código %2 (registro 20) "
-                                            "não foi importada (veja a crítica daquela linha), e o código de matrícula "
-                                            "INEP %3 do aluno vai para a ata de resultados finais dessa turma: não foi "
+                             QStringLiteral("A linha não foi importada: a linha%1 da turma de código %2 (registro 20), "
+                                            "em cuja ata de resultados finais o aluno está, não foi importada (veja a "
+                                            "crítica daquela linha): o código de matrícula INEP %3 do aluno não foi "
                                             "gravado.")
-                                 .arg(NumeroLinha(recusada), Texto(recusada, QStringLiteral("CODIGO TURMA ENTIDADE")))
+                                 .arg(numero.isEmpty() ? QString() : QLatin1Char(' ') + numero,
+                                      Texto(recusada, QStringLiteral("CODIGO TURMA ENTIDADE")))
                                  .arg(matricula));
             return false;
         }

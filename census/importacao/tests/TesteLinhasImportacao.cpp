@@ -1272,9 +1272,9 @@ TEST_F(LinhasImportacao, CadaLinhaNaoImportadaTemUmaCriticaComASuaCausa)
          {U8("9: A linha não foi importada: o código INEP 12345678 (CODIGO TURMA INEP) já veio na linha 3 do "
              "arquivo, para a turma de código 10. Um código INEP é de uma só turma: esta linha não foi importada, "
              "para que duas turmas não fiquem com o mesmo código."),
-          U8("8: A linha não foi importada: a linha 9 da turma de código 11 (registro 20) não foi importada (veja a "
-             "crítica daquela linha), e o código de matrícula INEP 987654321 do aluno vai para a ata de resultados "
-             "finais dessa turma: não foi gravado.")}},
+          U8("8: A linha não foi importada: a linha 9 da turma de código 11 (registro 20), em cuja ata de resultados "
+             "finais o aluno está, não foi importada (veja a crítica daquela linha): o código de matrícula INEP "
+             "987654321 do aluno não foi gravado.")}},
         {"aluno fora da ata da turma finalizada", {10, 11}, 11, 0, [] { return EscolaComCodigos(); },
          {"10=12345678", "11=", "matricula="},
          {U8("8: O aluno não esteve matriculado na turma regular de código '10'.")}},
