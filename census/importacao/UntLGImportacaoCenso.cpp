@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -216,6 +217,10 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
     std::vector<std::unique_ptr<TEscolaCenso>> escolasRecusadas;
     QList<TEscolaCenso*> escolasDoRelatorio = importacao.Escolas();
     const auto comCodigo = [&](qint32 codigo) {
+        // A code already there lists its critics once.
+        for (const TEscolaCenso* escola : std::as_const(escolasDoRelatorio))
+            if (escola && escola->CodigoInep() == codigo)
+                return;
         escolasRecusadas.push_back(std::make_unique<TEscolaCenso>());
         escolasRecusadas.back()->SetCodigoInep(codigo);
         escolasDoRelatorio << escolasRecusadas.back().get();
