@@ -46,7 +46,8 @@ public:
     // Writes the selected schools of the data set in one unit of work and
     // tells the outcome (success box, or the question and the critics
     // report; a reading or an import stopped short is never a success, and
-    // the question says where it stopped). True when committed; false when
+    // the question says where it stopped; a run whose only findings are
+    // names it replaced says so in its success, and offers them). True when committed; false when
     // the user cancelled the progress window, which undoes the whole run.
     // TExceptionArquivoCenso/TExceptionArquivoLayout pass through;
     // any other failure undoes the run and raises TExceptionErroImportacao,
@@ -83,6 +84,9 @@ public:
     // must say of itself (a reading or an import stopped short).
     static QString MensagemSucesso();
     static QString PerguntaErros(const QStringList& ressalvas = {});
+    // A run without errors that replaced stored names by the file's: the
+    // success, how many names, and whether to see them.
+    static QString PerguntaNomesTrocados(int quantidade);
 
     // The schools whose record "00" the reader refused (a column missing,
     // a school given twice): what is said of each, naming the school's

@@ -2,6 +2,7 @@
 
 #include "ClsAluno.h"
 #include "ClsAta.h"
+#include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "UntImportacaoCenso.h"
 #include "ClsListaAlunoAta.h"
@@ -159,9 +160,13 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
         if (!passo.Roda)
             continue;
         m_motivoPasso.clear();
+        const int criticasAntes = Importacao().Criticas()->GetCount();
         const bool feito = Passo([this, &passo] { return (this->*passo.Executar)(); }, &m_motivoPasso);
-        // A step without its own line speaks on the student's.
-        if (!feito)
+        // A step that said why it failed has said it: its line gets no
+        // second critic ahead of the cause. One that did not (a failure of
+        // the database) speaks here, a step without its own line on the
+        // student's.
+        if (!feito && Importacao().Criticas()->GetCount() == criticasAntes)
             AdicionarCritica(passo.Registro ? passo.Registro : Registro30(), passo.Nome, EscolaInep(),
                              ComMotivo(FalhaSalvar(), m_motivoPasso));
         // The regular enrolment's line lands on the minutes' row when its
@@ -395,6 +400,36 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                                  + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar());
             m_motivoPasso = QStringLiteral("A turma ainda não foi finalizada: a ata de resultados finais que recebe o "
                                            "código de matrícula ainda não existe.");
+            return false;
+        }
+        // His class's line refused (the one his line names by its census
+        // code or by its key), its minutes did not take the code by which
+        // his row is found: when they hold him, that is why, not his absence.
+        const auto naAtaDaTurma = [&](const TRegistro* linhaTurma) {
+            const int codigo = TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(
+                Texto(linhaTurma, QStringLiteral("CODIGO TURMA ENTIDADE")));
+            std::unique_ptr<TAta> daTurma =
+                codigo > 0 ? atas.RecuperarAtaPorTurmaCenso(codigo, Importacao().CodigoEscola()) : nullptr;
+            if (!daTurma || daTurma->Codigo() <= 0)
+                return false;
+            atas.RecuperarAlunosAta(*daTurma);
+            return daTurma->Alunos()->ObterPorCodigoAluno(m_aluno->CodigoAluno()) != nullptr;
+        };
+        const TRegistro* recusada = nullptr;
+        for (const TRegistro* linhaTurma : {static_cast<const TRegistro*>(m_registro20),
+                                            static_cast<const TRegistro*>(m_indice->TurmaPelaChave(m_regular))})
+            if (!recusada && linhaTurma && Importacao().NaoImportada(linhaTurma) && naAtaDaTurma(linhaTurma))
+                recusada = linhaTurma;
+        if (recusada) {
+            const QString numero = NumeroLinha(recusada);
+            AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                             QStringLiteral("A linha não foi importada: a linha%1 da turma de código %2 (registro 20), "
+                                            "em cuja ata de resultados finais o aluno está, não foi importada (veja a "
+                                            "crítica daquela linha): o código de matrícula INEP %3 do aluno não foi "
+                                            "gravado.")
+                                 .arg(numero.isEmpty() ? QString() : QLatin1Char(' ') + numero,
+                                      Texto(recusada, QStringLiteral("CODIGO TURMA ENTIDADE")))
+                                 .arg(matricula));
             return false;
         }
         AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),

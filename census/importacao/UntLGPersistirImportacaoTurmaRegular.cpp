@@ -63,7 +63,6 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
         return;
     m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
     const auto acao = Importacao().AcaoEscola();
-    bool algumaTurma = false;
     // The school's first line of each class key and of each class census
     // code: a later line with either would be written over it.
     QHash<QString, const TRegistro*> porChave;
@@ -72,7 +71,6 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
         TRegistro* registro = Registro00()->GetRegistro(i);
         if (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo()) != EnRegistroCensoNovo::Registro20)
             continue;
-        algumaTurma = true;
         m_registro20 = registro;
         if (registro->ContCampos() == 0) {
             AdicionarCritica(registro, QStringLiteral("Todos"), m_escolaInep,
@@ -109,9 +107,8 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
             porCodigoInep.insert(m_turmaInep, registro);
         PersistirTurma(registro, acao);
     }
-    if (!algumaTurma && acao == TImportacaoCenso::EscolaAlterada)
-        AdicionarCritica(nullptr, QStringLiteral("Todos"), m_escolaInep,
-                         QStringLiteral("Nenhum dado importado pois o registro é nulo."));
+    // A school without class lines (its school lines alone, say) has
+    // nothing wrong: no critic is said of the lines it does not have.
 }
 
 void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao)

@@ -558,8 +558,8 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
 // The census office's file read back as soon as it comes, the classes still
 // open: the class's and each enrolment's census code are kept in the
 // class's minutes of final results, which are made when the class is
-// closed. Each class and enrolment line says that and asks for the file
-// again then, and the rest of the file is taken. Read again once the
+// closed. Each class and enrolment line says that, once, and asks for the
+// file again then, and the rest of the file is taken. Read again once the
 // classes are closed, the same file puts every code in place with no
 // critic, and the final census carries them.
 TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFechamento)
@@ -600,10 +600,7 @@ TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFe
                         "turma é finalizada. ")
                              .arg(turma)
                              .arg(900000000 + aluno)
-                         + depois
-                  << U8("Código matrícula INEP|Não foi possível salvar no banco de dados. Dados inválidos ou não "
-                        "encontrados.\nA turma ainda não foi finalizada: a ata de resultados finais que recebe o "
-                        "código de matrícula ainda não existe.");
+                         + depois;
     EXPECT_EQ(Criticas(), esperadas);
     EXPECT_EQ(ListaValores("SELECT CODIGOATA FROM TABATA"), QStringList()) << "the import makes no minutes";
     EXPECT_EQ(Nomes(), digitados);
