@@ -409,7 +409,7 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
             const int codigo = TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(
                 Texto(linhaTurma, QStringLiteral("CODIGO TURMA ENTIDADE")));
             std::unique_ptr<TAta> daTurma =
-                codigo > 0 ? atas.RecuperarAtaPorTurmaCenso(codigo, Importacao().CodigoEscola()) : nullptr;
+                codigo > 0 ? atas.RecuperarAtaPorTurmaCenso(codigo, Importacao().CodigoEscola(), ano) : nullptr;
             if (!daTurma || daTurma->Codigo() <= 0)
                 return false;
             atas.RecuperarAlunosAta(*daTurma);
