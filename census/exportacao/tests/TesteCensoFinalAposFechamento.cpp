@@ -5,6 +5,7 @@
 // build dated the sendings first.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsBaseData.h"
 #include "ClsCalendario.h"
 #include "ClsCurso.h"
 #include "ClsDialogos.h"
@@ -15,7 +16,6 @@
 #include "ProgressoTeste.h"
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
-#include "ClsBaseData.h"
 #include "UntCaminhos.h"
 #include "UntLGCalendarios.h"
 #include "UntLGConfiguracoes.h"
@@ -25,13 +25,14 @@
 #include "UntLGFinalizacaoAnoLetivo.h"
 
 #include <QDir>
-#include <QMap>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 using namespace Censo00;
 
@@ -113,6 +114,10 @@ struct TCaminho {
     const char* Nome;
     std::function<void(const QString& arquivo)> Percorrer;
 };
+void PrintTo(const TCaminho& caminho, std::ostream* saida)
+{
+    *saida << caminho.Nome;
+}
 
 class CensoFinalAposFechamento : public TesteAcesso, public ::testing::WithParamInterface<TCaminho> {
 protected:
@@ -146,8 +151,8 @@ protected:
     QTemporaryDir m_pasta;
 };
 
-// The scripts that keep each year's sendings: the first two landed
-// together in one build; the last corrects the years the first dated.
+// The scripts that keep each year's sendings, in the order they landed:
+// the last one dates again what the first one dated.
 const QString kEnviosPorAno = QStringLiteral("12a_exportacao_schema_008_envios_por_ano.sql");
 const QString kEnviosPorEscola = QStringLiteral("12a_exportacao_schema_009_envios_por_escola.sql");
 const QString kEnviosPelasAtas = QStringLiteral("12a_exportacao_schema_010_envios_datados_pelas_atas.sql");
@@ -180,7 +185,7 @@ QString EsquemaSemEnviosPorAno()
     return EsquemaAnterior({kEnviosPorAno, kEnviosPorEscola, kEnviosPelasAtas});
 }
 
-void Atualizar(const QString& arquivo, const QString& esquema = CaminhoEsquema())
+void AtualizarEsquema(const QString& arquivo, const QString& esquema = CaminhoEsquema())
 {
     Esquema::Atualizar(arquivo, esquema, QStringLiteral("SYSDBA"), QString());
 }
@@ -223,6 +228,11 @@ TEST_P(CensoFinalAposFechamento, EnviadosAoCensoInicialVaoNoRegistro90ComSeusCod
     EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || ANOCENSO || '|' || CODIGOESCOLA FROM TABALUNOSCENSOINICIAL "
                            "ORDER BY CODIGOALUNO"),
               (QStringList{QStringLiteral("1|2026|%1").arg(escola), QStringLiteral("2|2026|%1").arg(escola)}));
+    // The upgrade said which sendings it dated again.
+    const QString redatado = U8("ENVIO DO ALUNO Nº %1 AO CENSO INICIAL PELA ESCOLA Nº %2 DATADO DE 2026 EM VEZ DE 2027 "
+                                "(ANO DA TURMA EM QUE FOI ENVIADO)");
+    EXPECT_EQ(ListaValores("SELECT ACAO FROM TABACOES WHERE ACAO LIKE 'ENVIO DO ALUNO%' ORDER BY CODIGOACAO"),
+              (QStringList{redatado.arg(1).arg(escola), redatado.arg(2).arg(escola)}));
 }
 
 // The first release's database came to this build through the build before
@@ -232,34 +242,46 @@ TEST_P(CensoFinalAposFechamento, EnviadosAoCensoInicialVaoNoRegistro90ComSeusCod
 //   the course's calendar (already 2027's), then by this build;
 // - its initial census already set to 2027, upgraded by the build whose
 //   script dated the sendings by that setting, closed, then upgraded by
-//   this build.
+//   this build;
+// - the same, but upgraded by this build before the closing, when no
+//   minutes of 2026 hold the students yet: their class's year under way.
 INSTANTIATE_TEST_SUITE_P(
     Caminhos, CensoFinalAposFechamento,
     ::testing::Values(
         TCaminho{"FechadoEAtualizado",
                  [](const QString& arquivo) {
-                     Atualizar(arquivo, EsquemaSemEnviosPorAno());
+                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      FecharAnoDe2026(arquivo);
                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
-                     Atualizar(arquivo);
+                     AtualizarEsquema(arquivo);
                  }},
         TCaminho{"FechadoAtualizadoPelaVersaoAnteriorEPorEsta",
                  [](const QString& arquivo) {
-                     Atualizar(arquivo, EsquemaSemEnviosPorAno());
+                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      FecharAnoDe2026(arquivo);
                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
-                     Atualizar(arquivo, EsquemaAnterior({kEnviosPelasAtas}));
-                     Atualizar(arquivo);
+                     AtualizarEsquema(arquivo, EsquemaAnterior({kEnviosPelasAtas}));
+                     AtualizarEsquema(arquivo);
                  }},
         TCaminho{"AnoBaseJaEm2027AtualizadoPelaPrimeiraFormaFechadoEAtualizado",
                  [](const QString& arquivo) {
-                     Atualizar(arquivo, EsquemaSemEnviosPorAno());
+                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      BancoTeste::ExecutarOutraConexao(
                          arquivo, QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2027"));
-                     Atualizar(arquivo, EsquemaAnterior({kEnviosPorEscola, kEnviosPelasAtas},
+                     AtualizarEsquema(arquivo, EsquemaAnterior({kEnviosPorEscola, kEnviosPelasAtas},
                                                         {{kEnviosPorAno, EnviosPorAnoPrimeiraForma()}}));
                      FecharAnoDe2026(arquivo);
                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
-                     Atualizar(arquivo);
+                     AtualizarEsquema(arquivo);
+                 }},
+        TCaminho{"AnoBaseJaEm2027AtualizadoPelaPrimeiraFormaEPorEstaEFechado",
+                 [](const QString& arquivo) {
+                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
+                     BancoTeste::ExecutarOutraConexao(
+                         arquivo, QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2027"));
+                     AtualizarEsquema(arquivo, EsquemaAnterior({kEnviosPorEscola, kEnviosPelasAtas},
+                                                        {{kEnviosPorAno, EnviosPorAnoPrimeiraForma()}}));
+                     AtualizarEsquema(arquivo);
+                     FecharAnoDe2026(arquivo);
                  }}),
     [](const ::testing::TestParamInfo<TCaminho>& info) { return std::string(info.param.Nome); });
