@@ -109,7 +109,11 @@ void FecharAnoDe2026(const QString& arquivo)
     BancoTeste::Desconectar();
 }
 
-// The way a database came to this build.
+// A copy of the first release's database as the build before each year's
+// sendings were kept left it (upgraded once for every case).
+QString BancoSemEnviosPorAno();
+
+// The way a database came to this build from there.
 struct TCaminho {
     const char* Nome;
     std::function<void(const QString& arquivo)> Percorrer;
@@ -123,7 +127,7 @@ class CensoFinalAposFechamento : public TesteAcesso, public ::testing::WithParam
 protected:
     void PrepararArquivo(const QString& arquivo) override
     {
-        const QString anterior = BancoTeste::BancoPrimeiraVersao();
+        const QString anterior = BancoSemEnviosPorAno();
         GetParam().Percorrer(anterior);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QFile::remove(arquivo));
@@ -190,6 +194,19 @@ void AtualizarEsquema(const QString& arquivo, const QString& esquema = CaminhoEs
     Esquema::Atualizar(arquivo, esquema, QStringLiteral("SYSDBA"), QString());
 }
 
+QString BancoSemEnviosPorAno()
+{
+    static const QString modelo = [] {
+        const QString banco = BancoTeste::BancoPrimeiraVersao(QStringLiteral("sem-envios-por-ano.fdb"));
+        AtualizarEsquema(banco, EsquemaSemEnviosPorAno());
+        return banco;
+    }();
+    static int contador = 0;
+    const QString copia = BancoTeste::PastaTemporaria() + QStringLiteral("/sem-envios-por-ano%1.fdb").arg(++contador);
+    EXPECT_TRUE(QFile::copy(modelo, copia));
+    return copia;
+}
+
 // The script that first dated the sendings, as it landed: the base year set
 // for the initial census dated them all.
 QString EnviosPorAnoPrimeiraForma()
@@ -235,8 +252,8 @@ TEST_P(CensoFinalAposFechamento, EnviadosAoCensoInicialVaoNoRegistro90ComSeusCod
               (QStringList{redatado.arg(1).arg(escola), redatado.arg(2).arg(escola)}));
 }
 
-// The first release's database came to this build through the build before
-// each year's sendings were kept (the closing runs on its schema), then:
+// The first release's database, brought up to the build before each year's
+// sendings were kept (the closing runs on its schema), then:
 // - closed, then upgraded by this build;
 // - closed, then upgraded by the build whose script dated the sendings by
 //   the course's calendar (already 2027's), then by this build;
@@ -250,14 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCaminho{"FechadoEAtualizado",
                  [](const QString& arquivo) {
-                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      FecharAnoDe2026(arquivo);
                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
                      AtualizarEsquema(arquivo);
                  }},
         TCaminho{"FechadoAtualizadoPelaVersaoAnteriorEPorEsta",
                  [](const QString& arquivo) {
-                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      FecharAnoDe2026(arquivo);
                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
                      AtualizarEsquema(arquivo, EsquemaAnterior({kEnviosPelasAtas}));
@@ -265,7 +280,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TCaminho{"AnoBaseJaEm2027AtualizadoPelaPrimeiraFormaFechadoEAtualizado",
                  [](const QString& arquivo) {
-                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      BancoTeste::ExecutarOutraConexao(
                          arquivo, QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2027"));
                      AtualizarEsquema(arquivo, EsquemaAnterior({kEnviosPorEscola, kEnviosPelasAtas},
@@ -276,7 +290,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TCaminho{"AnoBaseJaEm2027AtualizadoPelaPrimeiraFormaEPorEstaEFechado",
                  [](const QString& arquivo) {
-                     AtualizarEsquema(arquivo, EsquemaSemEnviosPorAno());
                      BancoTeste::ExecutarOutraConexao(
                          arquivo, QStringLiteral("UPDATE TABCONFIGURACOES SET ANOBASECENSOINICIAL = 2027"));
                      AtualizarEsquema(arquivo, EsquemaAnterior({kEnviosPorEscola, kEnviosPelasAtas},
