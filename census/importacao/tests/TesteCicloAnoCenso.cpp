@@ -23,6 +23,7 @@
 #include "ClsCalendario.h"
 #include "ClsCurso.h"
 #include "ClsCursoSuperior.h"
+#include "ClsEsquema.h"
 #include "ClsEscola.h"
 #include "ClsLogicaUnica.h"
 #include "ClsSerie.h"
@@ -730,6 +731,41 @@ TEST_F(CicloAnoCenso, DevolucaoDoAnoSeguinteVaiParaAsAtasDoSeuAnoENaoMudaOAnoFec
     const QString final2019Ainda = ExportarFinal(QStringLiteral("FINAL2019C.txt"));
     ASSERT_EQ(Mensagens(), Gerado(final2019Ainda));
     EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Ainda)), QString::fromLatin1(finalAntes));
+}
+
+// The sendings the initial census of 2020 records after the closing of 2019
+// are each a year the student was in his class, so the upgrade that dates
+// the sendings made before each year's were kept moves none of them: MARIA,
+// again in the class whose 2019 minutes hold her, stays sent in 2020, and
+// so do the students promoted to the second year's class and LÚCIA, new.
+TEST_F(CicloAnoCenso, AtualizacaoQueDataOsEnviosAntigosNaoMudaOsDaExportacao)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    Matricular(4, 10, TData(2019, 8, 5));
+    LancarNotas();
+    FecharTurmas();
+    FecharAno();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial2020));
+    const QString enviados = QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT ANOCENSO || '|' || CODIGOALUNO || '|' || "
+                                            "CODIGOESCOLA AS X FROM TABALUNOSCENSOINICIAL ORDER BY 1)");
+    ASSERT_EQ(Confirmado(enviados).toString(), QStringLiteral("2020|1|1 2020|2|1 2020|4|1 2020|5|1"));
+
+    // The database as a build without the dating left it.
+    const QString datacao = QStringLiteral("12a_exportacao_schema_010_envios_datados_pelas_atas.sql");
+    Executar("DELETE FROM TABESQUEMAS WHERE SCRIPT = :S", {{"S", datacao}});
+    const int log = UltimoCodigoLog();
+    const Esquema::TResultadoAtualizacao atualizacao =
+        Esquema::Atualizar(m_arquivo, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+    EXPECT_EQ(atualizacao.Aplicados, QStringList{datacao});
+    EXPECT_EQ(Confirmado(enviados).toString(), QStringLiteral("2020|1|1 2020|2|1 2020|4|1 2020|5|1"));
+    EXPECT_EQ(Confirmado("SELECT COUNT(*) FROM TABACOES WHERE CODIGOACAO > :L AND ACAO LIKE 'ENVIO DO ALUNO%'",
+                         {{"L", log}})
+                  .toInt(),
+              0)
+        << "no sending moved";
 }
 
 }  // namespace
