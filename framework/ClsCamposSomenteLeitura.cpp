@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
