@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -44,6 +45,11 @@ void Clicar(QWidget* janela, const char* botao);
 // Chooses the entry of the combo as a user does (an empty text clears the
 // choice); fails when there is no such entry.
 void Escolher(QWidget* janela, const char* combo, const QString& texto);
+// What the field shows of its text once painted: from the letter at its left
+// edge to the one at its right edge (a letter cut by an edge included).
+QString TextoVisivel(QLineEdit* campo);
+// The tooltip the field shows when the mouse rests on it (empty when none).
+QString DicaMostrada(QWidget* campo);
 
 // The next dialog is handed to `acao` as a T and takes the code it returns.
 // A dialog of another class fails the test; a missing control stops the
