@@ -4,7 +4,8 @@
 // calendar's first day (01/02/2027): ANA's stay in 1A ends on 15/12/2026 and
 // her stay in 2A begins on 01/02/2027. On 18/12/2026 her family moves away:
 // the final-result window takes her transfer out of the network, dated that
-// day, and its refusals name the dates it takes.
+// day, and its refusals name the dates it takes. She leaves from the stay she
+// had, in 1A: the one in 2A, which never began, is undone.
 #include "SuporteFinalizacao.h"
 
 #include "ClsRegistroLogicas.h"
@@ -69,6 +70,7 @@ protected:
             .toString()
             .split(QLatin1Char('|'));
     }
+    void ConferirSaidaNasFerias() const;
 };
 }  // namespace
 
@@ -118,7 +120,8 @@ TEST_F(SaidaAposFinalizacao, TransferidaNasFeriasAntesDoAnoNovo)
         EXPECT_EQ(Linhas().size(), 3);
     }
 
-    // The day itself, in the holidays: she leaves 2A, out of the network.
+    // The day itself, in the holidays: she leaves the network from the stay
+    // she had, the closed year's in 1A.
     Relogio::Fixar([] { return QDate(2026, 12, 18); });
     Dialogos::LimparExibidos();
     NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* janela) {
@@ -130,17 +133,53 @@ TEST_F(SaidaAposFinalizacao, TransferidaNasFeriasAntesDoAnoNovo)
     });
     EXPECT_TRUE(resultados.AbrirGeracaoResultadoFinal(kAna, nullptr));
     EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Deseja exportar a transferência do aluno agora?")));
+    ConferirSaidaNasFerias();
+}
+
+// What is stored of ANA once she left on 18/12/2026, before her stay in 2A
+// began on 01/02/2027: that stay is undone, none of 2027 holds her, and 2026
+// keeps what it said of her.
+void SaidaAposFinalizacao::ConferirSaidaNasFerias() const
+{
+    // No stay ends before it begins: her stay in 1A, ended by the closing,
+    // is her last; the one in 2A is gone.
     EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("MATRICULADO@1@2026-02-02"),
-                                     QStringLiteral("DESMATRICULADO@1@2026-12-15"),
-                                     QStringLiteral("MATRICULADO@2@2027-02-01"),
-                                     QStringLiteral("TRANSFERIDO@2@2026-12-18")}));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA || '|' || RESULTADOFINAL FROM TABALUNO WHERE "
-                                        "CODIGOALUNO = 1"))
+                                     QStringLiteral("DESMATRICULADO@1@2026-12-15")}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE DATAMOVIMENTO < DATAMATRICULA"))
+                  .toInt(),
+              0);
+    // In no class of 2027, as the closing leaves a student it did not
+    // re-enrol; transferred; 2026's result kept.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(CODIGOTURMA, '-') || '|' || MATRICULADO || '|' || "
+                                        "RESULTADOFINAL || '|' || ANOANTERIOR FROM TABALUNO WHERE CODIGOALUNO = 1"))
                   .toString(),
-              QStringLiteral("2|TRANSFERIDO"));
-    // The minutes of 2A say when she left.
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT L.RESULTADOFINAL || '|' || L.DATASAIDA FROM TABALUNOATA L JOIN TABATA A "
-                                        "ON A.CODIGOATA = L.CODIGOATA WHERE A.CODIGOTURMA = 2 AND L.CODIGOALUNO = 1"))
+              QStringLiteral("-|NÃO|TRANSFERIDO|APROVADO"));
+    // The minutes: 1A's of 2026 with her result, none of 2027.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || "
+                                        "L.RESULTADOFINAL AS V FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
+                                        "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = A.CODIGOCALENDARIO "
+                                        "WHERE L.CODIGOALUNO = 1 ORDER BY L.CODIGOALUNOATA)"))
                   .toString(),
-              QStringLiteral("TRANSFERIDO|2026-12-18"));
+              QStringLiteral("2026|1|APROVADO"));
+    // Her school record: the 1º ANO of 2026, and no 2º ANO of 2027.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || "
+                                        "S.RESULTADOFINAL AS V FROM TABSERIEHISTORICO S JOIN TABHISTORICO H ON "
+                                        "H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 AND H.TIPO = "
+                                        "'HISTORICO' ORDER BY S.ANOLETIVO)"))
+                  .toString(),
+              QStringLiteral("2026|1º ANO|APROVADO"));
+    // Her transfer, from the class she left, on the day she left.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT H.DATATRANSFERENCIA || '|' || S.NOMESERIE || "
+                                        "'|' || S.NOMETURMA AS V FROM TABHISTORICO H JOIN TABSERIEHISTORICO S ON "
+                                        "S.CODIGOHISTORICO = H.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 AND H.TIPO = "
+                                        "'TRANSFERENCIA')"))
+                  .toString(),
+              QStringLiteral("2026-12-18|1º ANO|1A"));
+    // Her movements since the closing: the enrolment for 2027, its
+    // cancellation and the transfer out of 1A's school.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT MOVIMENTO || '|' || CODIGOTURMAREGULAR || '|' || "
+                                        "DATA AS V FROM TABALUNOMOVIMENTACAO WHERE CODIGOALUNO = 1 ORDER BY "
+                                        "CODIGOMOVIMENTACAO)"))
+                  .toString(),
+              QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 TRANSFERIDO|1|2026-12-18"));
 }
