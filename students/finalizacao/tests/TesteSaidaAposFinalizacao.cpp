@@ -8,9 +8,17 @@
 // had, in 1A: the one in 2A, which never began, is undone.
 #include "SuporteFinalizacao.h"
 
+#include "ClsAluno.h"
+#include "ClsCurso.h"
 #include "ClsRegistroLogicas.h"
+#include "ClsSerie.h"
+#include "ClsTransacaoLogica.h"
+#include "ClsTurmaRegular.h"
+#include "UntGeradorHistoricos.h"
+#include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
+#include "UntLGNotasAlunos.h"
 #include "UntLGResultadosFinais.h"
 #include "UntModulosAtas.h"
 #include "UntModulosHistoricos.h"
@@ -182,4 +190,59 @@ void SaidaAposFinalizacao::ConferirSaidaNasFerias() const
                                         "CODIGOMOVIMENTACAO)"))
                   .toString(),
               QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 TRANSFERIDO|1|2026-12-18"));
+}
+
+// On the same day she moves to another school of the network instead, into
+// its 2B for 2027: she leaves 1A's school as before, her stay in 2A undone,
+// and is enrolled in 2B from that day, her school record's 2027 at the new
+// school.
+TEST_F(SaidaAposFinalizacao, TransferidaParaOutraEscolaDaRedeNasFerias)
+{
+    for (const char* sql :
+         {"INSERT INTO TABESCOLA (CODIGOESCOLA, NOME) VALUES (2, 'ESCOLA B')",
+          "INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO) VALUES (4, 2, 2, '2B', 'MATUTINO')",
+          "INSERT INTO TABTURMA_DISCIPLINA_PROFESSOR (CODIGOTURMA, CODIGODISCIPLINA) VALUES (4, 20)"})
+        Executar(QString::fromUtf8(sql));
+    Relogio::Fixar([] { return QDate(2026, 12, 18); });
+    {
+        TUsoLogica<TLGAlunos> alunos;
+        const auto ana = alunos->RecuperarAluno(kAna);
+        const auto turma = TGeradorHistoricos().RecuperarTurmaRegular(4);
+        const auto serie = alunos->RecuperarSerie(2);
+        const auto curso = TLGNotasAlunos().RecuperarCurso(1);
+        ASSERT_TRUE(ana && turma && serie && curso);
+        TTransacaoLogica unidade(QStringLiteral("GerarResultadoFinal"));
+        ASSERT_TRUE(TGerarMovimentoRegularTransferido(*ana, *turma, *serie, *curso, QStringLiteral("ESCOLA B"), 2,
+                                                      TData(2026, 12, 18))
+                        .Executar())
+            << Mensagens().join(" | ").toStdString();
+        unidade.Confirmar();
+    }
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("MATRICULADO@1@2026-02-02"),
+                                     QStringLiteral("DESMATRICULADO@1@2026-12-15"),
+                                     QStringLiteral("MATRICULADO@4@2026-12-18")}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE DATAMOVIMENTO < DATAMATRICULA"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA || '|' || RESULTADOFINAL FROM TABALUNO WHERE CODIGOALUNO = 1"))
+                  .toString(),
+              QStringLiteral("4|CURSANDO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || "
+                                        "L.RESULTADOFINAL AS V FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
+                                        "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = A.CODIGOCALENDARIO "
+                                        "WHERE L.CODIGOALUNO = 1 ORDER BY L.CODIGOALUNOATA)"))
+                  .toString(),
+              QStringLiteral("2026|1|APROVADO"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || "
+                                        "S.RESULTADOFINAL || '|' || S.NOMEESCOLA AS V FROM TABSERIEHISTORICO S JOIN "
+                                        "TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 "
+                                        "AND H.TIPO = 'HISTORICO' ORDER BY S.ANOLETIVO)"))
+                  .toString(),
+              QStringLiteral("2026|1º ANO|APROVADO|ESCOLA A 2027|2º ANO|CURSANDO|ESCOLA B"));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT MOVIMENTO || '|' || CODIGOTURMAREGULAR || '|' || "
+                                        "DATA AS V FROM TABALUNOMOVIMENTACAO WHERE CODIGOALUNO = 1 ORDER BY "
+                                        "CODIGOMOVIMENTACAO)"))
+                  .toString(),
+              QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 TRANSFERIDO|1|2026-12-18 "
+                             "MATRICULADO|4|2026-12-18"));
 }
