@@ -237,6 +237,7 @@ void TUICadastroGeraResultadoFinal::ExportarTransferencia(int codigoCurso)
         const QString arquivo = historicos->SolicitarArquivoTransferencia(m_aluno.NomeExibicao());
         if (arquivo.trimmed().isEmpty())
             return;
+        historicos->LerTurmaDeixada(m_aluno);
         m_aluno.SetHistorico(std::move(transferencia));
         historicos->ExportarTransferencia(m_aluno, arquivo);
     } catch (const std::exception& erro) {

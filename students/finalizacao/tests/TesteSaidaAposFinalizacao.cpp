@@ -28,8 +28,12 @@
 #include "UntUICadastroGeraResultadoFinal.h"
 
 #include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 const qint64 kAna = 1;
@@ -129,19 +133,39 @@ TEST_F(SaidaAposFinalizacao, TransferidaNasFeriasAntesDoAnoNovo)
     }
 
     // The day itself, in the holidays: she leaves the network from the stay
-    // she had, the closed year's in 1A.
+    // she had, the closed year's in 1A, and her transfer file is written at
+    // once.
     Relogio::Fixar([] { return QDate(2026, 12, 18); });
     Dialogos::LimparExibidos();
-    NaJanela<TUICadastroGeraResultadoFinal>([](TUICadastroGeraResultadoFinal* janela) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("ana.transferencia"));
+    NaJanela<TUICadastroGeraResultadoFinal>([&arquivo](TUICadastroGeraResultadoFinal* janela) {
         Escolher(janela, "CboResultadoFinal", QStringLiteral("TRANSFERIDO"));
         Digitar(janela, "MskDataTransferencia", QStringLiteral("18/12/2026"));
         Sair(janela, "MskDataTransferencia");
-        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the transfer file later
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // the transfer file now
+        Responder<QFileDialog>([&arquivo](QFileDialog* dialogo) {
+            dialogo->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        });
         Clicar(janela, "BtnSalvar");
     });
     EXPECT_TRUE(resultados.AbrirGeracaoResultadoFinal(kAna, nullptr));
     EXPECT_EQ(Mensagens(), QStringList(QStringLiteral("Deseja exportar a transferência do aluno agora?")));
     ConferirSaidaNasFerias();
+    // The file's transfer is the class she left: 1A's series and disciplines.
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    const QString texto = QString::fromUtf8(lido.readAll());
+    const QString parte = texto.mid(texto.indexOf(QStringLiteral("<TRANSFERENCIA>")));
+    EXPECT_TRUE(parte.contains(QStringLiteral("<ORDEMSERIE>1</ORDEMSERIE>"))) << parte.toStdString();
+    const qsizetype inicio = parte.indexOf(QStringLiteral("<DISCIPLINAS>"));
+    const qsizetype fim = parte.indexOf(QStringLiteral("</DISCIPLINAS>"));
+    ASSERT_TRUE(inicio > 0 && fim > inicio) << parte.toStdString();
+    for (const char* disciplina : {"MATEMÁTICA", "ARTES"})
+        EXPECT_TRUE(parte.mid(inicio, fim - inicio)
+                        .contains(QStringLiteral("<NOME>%1</NOME>").arg(QString::fromUtf8(disciplina))))
+            << disciplina << ": " << parte.toStdString();
 }
 
 // What is stored of ANA once she left on 18/12/2026, before her stay in 2A
