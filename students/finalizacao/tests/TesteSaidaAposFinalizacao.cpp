@@ -82,6 +82,32 @@ protected:
             .toString()
             .split(QLatin1Char('|'));
     }
+    // ANA's rows in the minutes, as "YEAR|CLASS|RESULT"; the entries of her
+    // school record, as "YEAR|SERIES|RESULT|SCHOOL"; her movement records, as
+    // "MOVEMENT|CLASS|DATE"; each list oldest first, committed.
+    QString Atas() const
+    {
+        return Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || "
+                                         "L.RESULTADOFINAL AS V FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
+                                         "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = A.CODIGOCALENDARIO "
+                                         "WHERE L.CODIGOALUNO = 1 ORDER BY L.CODIGOALUNOATA)"))
+            .toString();
+    }
+    QString Historico() const
+    {
+        return Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || "
+                                         "S.RESULTADOFINAL || '|' || S.NOMEESCOLA AS V FROM TABSERIEHISTORICO S JOIN "
+                                         "TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 "
+                                         "AND H.TIPO = 'HISTORICO' ORDER BY S.ANOLETIVO)"))
+            .toString();
+    }
+    QString Movimentacoes() const
+    {
+        return Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT MOVIMENTO || '|' || CODIGOTURMAREGULAR || '|' || "
+                                         "DATA AS V FROM TABALUNOMOVIMENTACAO WHERE CODIGOALUNO = 1 ORDER BY "
+                                         "CODIGOMOVIMENTACAO)"))
+            .toString();
+    }
     void ConferirSaidaNasFerias() const;
 };
 }  // namespace
@@ -187,19 +213,9 @@ void SaidaAposFinalizacao::ConferirSaidaNasFerias() const
                   .toString(),
               QStringLiteral("-|NÃO|TRANSFERIDO|APROVADO"));
     // The minutes: 1A's of 2026 with her result, none of 2027.
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || "
-                                        "L.RESULTADOFINAL AS V FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
-                                        "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = A.CODIGOCALENDARIO "
-                                        "WHERE L.CODIGOALUNO = 1 ORDER BY L.CODIGOALUNOATA)"))
-                  .toString(),
-              QStringLiteral("2026|1|APROVADO"));
+    EXPECT_EQ(Atas(), QStringLiteral("2026|1|APROVADO"));
     // Her school record: the 1º ANO of 2026, and no 2º ANO of 2027.
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || "
-                                        "S.RESULTADOFINAL AS V FROM TABSERIEHISTORICO S JOIN TABHISTORICO H ON "
-                                        "H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 AND H.TIPO = "
-                                        "'HISTORICO' ORDER BY S.ANOLETIVO)"))
-                  .toString(),
-              QStringLiteral("2026|1º ANO|APROVADO"));
+    EXPECT_EQ(Historico(), QStringLiteral("2026|1º ANO|APROVADO|ESCOLA A"));
     // Her transfer, from the class she left, on the day she left.
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT H.DATATRANSFERENCIA || '|' || S.NOMESERIE || "
                                         "'|' || S.NOMETURMA AS V FROM TABHISTORICO H JOIN TABSERIEHISTORICO S ON "
@@ -209,10 +225,7 @@ void SaidaAposFinalizacao::ConferirSaidaNasFerias() const
               QStringLiteral("2026-12-18|1º ANO|1A"));
     // Her movements since the closing: the enrolment for 2027, its
     // cancellation and the transfer out of 1A's school.
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT MOVIMENTO || '|' || CODIGOTURMAREGULAR || '|' || "
-                                        "DATA AS V FROM TABALUNOMOVIMENTACAO WHERE CODIGOALUNO = 1 ORDER BY "
-                                        "CODIGOMOVIMENTACAO)"))
-                  .toString(),
+    EXPECT_EQ(Movimentacoes(),
               QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 TRANSFERIDO|1|2026-12-18"));
 }
 
@@ -251,22 +264,10 @@ TEST_F(SaidaAposFinalizacao, TransferidaParaOutraEscolaDaRedeNasFerias)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA || '|' || RESULTADOFINAL FROM TABALUNO WHERE CODIGOALUNO = 1"))
                   .toString(),
               QStringLiteral("4|CURSANDO"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || "
-                                        "L.RESULTADOFINAL AS V FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
-                                        "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = A.CODIGOCALENDARIO "
-                                        "WHERE L.CODIGOALUNO = 1 ORDER BY L.CODIGOALUNOATA)"))
-                  .toString(),
-              QStringLiteral("2026|1|APROVADO"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || "
-                                        "S.RESULTADOFINAL || '|' || S.NOMEESCOLA AS V FROM TABSERIEHISTORICO S JOIN "
-                                        "TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 "
-                                        "AND H.TIPO = 'HISTORICO' ORDER BY S.ANOLETIVO)"))
-                  .toString(),
+    EXPECT_EQ(Atas(), QStringLiteral("2026|1|APROVADO"));
+    EXPECT_EQ(Historico(),
               QStringLiteral("2026|1º ANO|APROVADO|ESCOLA A 2027|2º ANO|CURSANDO|ESCOLA B"));
-    EXPECT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, ' ') FROM (SELECT MOVIMENTO || '|' || CODIGOTURMAREGULAR || '|' || "
-                                        "DATA AS V FROM TABALUNOMOVIMENTACAO WHERE CODIGOALUNO = 1 ORDER BY "
-                                        "CODIGOMOVIMENTACAO)"))
-                  .toString(),
+    EXPECT_EQ(Movimentacoes(),
               QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 TRANSFERIDO|1|2026-12-18 "
                              "MATRICULADO|4|2026-12-18"));
 }
