@@ -16,7 +16,9 @@
 // same file: the student admitted after 2019's initial census, though sent
 // in 2020's, is still one admitted after it in 2019's.
 // The census's file read back before the classes are closed writes no code,
-// says why on each class and enrolment line, and is read again after.
+// says why on each class and enrolment line, and is read again after. A
+// student who leaves in the holidays between the two years is in none of
+// the next year's minutes, school-record years or census files.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
@@ -27,6 +29,8 @@
 #include "ClsEscola.h"
 #include "ClsLogicaUnica.h"
 #include "ClsSerie.h"
+#include "ClsTransacaoLogica.h"
+#include "ClsTurmaRegular.h"
 #include "DialogosTeste.h"
 #include "EnumAcao.h"
 #include "EnumResultado.h"
@@ -35,6 +39,7 @@
 #include "SuporteImportacao.h"
 #include "UntCaminhos.h"
 #include "UntCamposAluno.h"
+#include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGCalendarios.h"
@@ -362,39 +367,46 @@ protected:
         ASSERT_TRUE(Alunos().PersistirPreMatricula(*aluno)) << codigo;
     }
 
+    // The course's year closed by the year closing from calendar `atual`
+    // into `proximo`, the new enrolments dated `data`; the students with no
+    // place for next year leave the classes.
+    static void Finalizar(int atual, int proximo, TData data)
+    {
+        TUsoLogica<TLGCursos> cursos;
+        TUsoLogica<TLGCalendarios> calendarios;
+        auto curso = cursos->RecuperarCurso(1, false);
+        auto corrente = calendarios->RecuperarCalendarioCompleto(atual);
+        auto seguinte = calendarios->RecuperarCalendarioCompleto(proximo);
+        TLGFinalizacaoAnoLetivo finalizacao;
+        // The backup of the database is no part of this cycle.
+        finalizacao.SetCopiaBanco([](const QString&) {});
+        TOpcoesFinalizacao opcoes;
+        opcoes.DataMatricula = data;
+        TPainelFinalizacao painel;
+        finalizacao.DefinirParametros(*corrente, *seguinte, *curso, opcoes, painel);
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // those with no place leave the classes
+        ASSERT_TRUE(finalizacao.Processar()) << painel.Resultado.toStdString() << " | "
+                                             << Mensagens().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(Mensagens(), QStringList{U8("Os alunos que não possuem pré-matrícula/rematrícula serão "
+                                               "desmatriculados no próximo ano letivo. Deseja continuar a "
+                                               "finalização?")});
+    }
+
     // The course's year closed into the 2020 calendar by the year closing:
     // JOÃO and PAULO re-enrolled in the second year, MARIA in the first
-    // year's class again, ANTÔNIO (with no place for next year) gone, on 16
-    // December. Then LÚCIA, new to the school, enrolled on the first day of
-    // 2020.
-    void FecharAno()
+    // year's class again, ANTÔNIO (with no place for next year) gone, their
+    // new stays dated `rematricula` (16 December, unless told). Then LÚCIA,
+    // new to the school, enrolled on the first day of 2020.
+    void FecharAno(TData rematricula = TData(2019, 12, 16))
     {
-        const int proximo = Calendario(QStringLiteral("2020"), TData(2020, 2, 3), TData(2020, 12, 11));
-        ASSERT_GT(proximo, 0);
+        m_calendario2020 = Calendario(QStringLiteral("2020"), TData(2020, 2, 3), TData(2020, 12, 11));
+        ASSERT_GT(m_calendario2020, 0);
         PreMatricular(1, 11);
         PreMatricular(2, 10);
         PreMatricular(4, 11);
-        {
-            TUsoLogica<TLGCursos> cursos;
-            TUsoLogica<TLGCalendarios> calendarios;
-            auto curso = cursos->RecuperarCurso(1, false);
-            auto atual = calendarios->RecuperarCalendarioCompleto(m_calendario);
-            auto seguinte = calendarios->RecuperarCalendarioCompleto(proximo);
-            TLGFinalizacaoAnoLetivo finalizacao;
-            // The backup of the database is no part of this cycle.
-            finalizacao.SetCopiaBanco([](const QString&) {});
-            TOpcoesFinalizacao opcoes;
-            opcoes.DataMatricula = TData(2019, 12, 16);
-            TPainelFinalizacao painel;
-            finalizacao.DefinirParametros(*atual, *seguinte, *curso, opcoes, painel);
-            Dialogos::LimparExibidos();
-            Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // ANTÔNIO leaves the classes
-            ASSERT_TRUE(finalizacao.Processar()) << painel.Resultado.toStdString() << " | "
-                                                 << Mensagens().join(QStringLiteral(" | ")).toStdString();
-            EXPECT_EQ(Mensagens(), QStringList{U8("Os alunos que não possuem pré-matrícula/rematrícula serão "
-                                                   "desmatriculados no próximo ano letivo. Deseja continuar a "
-                                                   "finalização?")});
-        }
+        Finalizar(m_calendario, m_calendario2020, rematricula);
+        ASSERT_FALSE(HasFatalFailure());
         // Each student's class for 2020 and the result of 2019 kept.
         EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOTURMA, '-') || '|' || ANOANTERIOR "
                                "FROM TABALUNO ORDER BY CODIGOALUNO"),
@@ -501,6 +513,7 @@ protected:
 
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_alunos;
     int m_calendario = 0;
+    int m_calendario2020 = 0;
 };
 
 TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNaoMuda)
@@ -766,6 +779,85 @@ TEST_F(CicloAnoCenso, AtualizacaoQueDataOsEnviosAntigosNaoMudaOsDaExportacao)
                   .toInt(),
               0)
         << "no sending moved";
+}
+
+// The year 2019 closed into 2020 with the new stays dated 3 February 2020,
+// the first day of 2020. JOÃO, re-enrolled in the second year, leaves the
+// network on 18 December 2019, in the holidays, through the final-result
+// logic: he leaves from the stay he had, the first year's of 2019, and the
+// second year's, which never began, is undone. None of 2020 holds him:
+// no class link, no minutes, no school-record year, no final census line;
+// 2019 keeps his result.
+TEST_F(CicloAnoCenso, TransferidoNasFeriasNaoEstaNoAnoSeguinte)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial));
+    Matricular(4, 10, TData(2019, 8, 5));
+    LancarNotas();
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
+    FecharAno(TData(2020, 2, 3));
+    ASSERT_FALSE(HasFatalFailure());
+
+    Relogio::Fixar([] { return QDate(2019, 12, 18); });
+    {
+        auto joao = Alunos().RecuperarAluno(1);
+        ASSERT_TRUE(joao);
+        const TTurmaRegular nenhuma;
+        const TSerie semSerie;
+        const TCurso semCurso;
+        TTransacaoLogica unidade(QStringLiteral("GerarResultadoFinal"));
+        ASSERT_TRUE(TGerarMovimentoRegularTransferido(*joao, nenhuma, semSerie, semCurso, QString(), 0,
+                                                      TData(2019, 12, 18))
+                        .Executar())
+            << Mensagens().join(QStringLiteral(" | ")).toStdString();
+        unidade.Confirmar();
+    }
+    // No stay ends before it begins; his last is the first year's of 2019.
+    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || MOVIMENTO || '|' || DATAMOVIMENTO FROM TABALUNOSTURMAS "
+                           "WHERE CODIGOALUNO = 1 ORDER BY CODIGOALUNOTURMA"),
+              (QStringList{"10|MATRICULADO|2019-02-04", "10|DESMATRICULADO|2019-12-13"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE DATAMOVIMENTO < DATAMATRICULA").toInt(), 0);
+
+    // 2020 as the school runs it: its initial census, returned with its
+    // codes; the results; the classes closed and the codes read into their
+    // minutes; the year closed into 2021; its final census.
+    Relogio::Fixar([] { return QDate(2020, 6, 3); });
+    const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial2020));
+    EXPECT_EQ(Linhas(inicial2020, {"60"}, 2), (QStringList{"60|ALU2", "60|ALU5", "60|ALU4"}));
+    Lancar({{2, 1, 10, "7,0"}, {4, 2, 11, "8,0"}, {5, 1, 10, "9,0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(2020);
+    ASSERT_TRUE(Importar(Devolvido(inicial2020, m_pasta.filePath(QStringLiteral("DEVOLVIDO2020.txt")))));
+    const int calendario2021 = Calendario(QStringLiteral("2021"), TData(2021, 2, 1), TData(2021, 12, 10));
+    Finalizar(m_calendario2020, calendario2021, TData(2021, 2, 1));
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString minutos = QStringLiteral("SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || L.CODIGOALUNO || '|' || "
+                                           "L.RESULTADOFINAL FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
+                                           "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = "
+                                           "A.CODIGOCALENDARIO ORDER BY 1");
+    EXPECT_EQ(ListaValores(minutos),
+              (QStringList{"2019|10|1|APROVADO", "2019|10|2|REPROVADO", "2019|10|4|APROVADO", "2019|11|3|APROVADO",
+                           "2020|10|2|APROVADO", "2020|10|5|APROVADO", "2020|11|4|APROVADO"}))
+        << "2019's minutes keep his result; 2020's do not hold him";
+    EXPECT_EQ(ListaValores("SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || S.RESULTADOFINAL FROM TABSERIEHISTORICO S "
+                           "JOIN TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 "
+                           "AND H.TIPO = 'HISTORICO' ORDER BY 1"),
+              (QStringList{U8("2019|1º ANO|APROVADO")}))
+        << "his school record: 2019, no year of 2020";
+
+    const QString final2020 = ExportarFinal(QStringLiteral("FINAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2020));
+    QStringList enviados = Linhas(final2020, {"90", "91"}, 5);
+    enviados.sort();
+    EXPECT_EQ(enviados, (QStringList{"90|2", "90|4", "90|5"})) << "JOÃO is in no line of 2020's final census";
 }
 
 }  // namespace
