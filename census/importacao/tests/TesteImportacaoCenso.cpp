@@ -294,7 +294,7 @@ TEST_F(ImportacaoCenso, JanelaMostraOAnoDasAtasQueRecebemOsCodigos)
         auto* ano = Controle<QLineEdit>(janela, "EdtAnoLetivoAtas");
         EXPECT_EQ(Controle<QLabel>(janela, "LblAnoLetivoAtas")->text(),
                   U8("Gravar os códigos INEP nas atas do ano letivo:"));
-        EXPECT_FALSE(ano->isEnabled());
+        EXPECT_TRUE(ano->isReadOnly());
         EXPECT_EQ(ano->text(), QString()) << "no file yet";
         EscolherArquivo(arquivo);
         Clicar(janela, "BtnLocalizarArquivoCenso");
