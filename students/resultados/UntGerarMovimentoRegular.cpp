@@ -60,6 +60,32 @@ bool TGerarMovimentoRegularPromovidoRetido::Executar()
 
 // ----- evaded or dropped out -----
 
+namespace {
+// A student the year's closing re-enrolled for a year that had not begun
+// when he left (in the holidays) never was in that stay: it is undone, and
+// he leaves from the stay he really had. The closed year ended that stay and
+// keeps its class rows, minutes, grades and school record, so none is
+// written again: he is in no class of the year, as the closing leaves a
+// student it did not re-enrol, and his result says he left. The context's
+// link is then the stay he left, with the leaving's movement and date.
+bool SairAntesDaPermanencia(TContexto& contexto, EnResultado::Valores resultado,
+                            EnMovimentacaoAluno::Valores movimento, TData data)
+{
+    if (!DesfazerPermanenciaNaoIniciada(contexto))
+        return false;
+    contexto.Vinculo.SetMovimento(movimento);
+    contexto.Vinculo.SetDataMovimento(data);
+    TAluno& aluno = contexto.Aluno;
+    if (contexto.Alunos->DesvincularAluno(aluno)) {
+        aluno.SetResultadoFinal(resultado);
+        if (contexto.Alunos->PersistirMatricula(aluno))
+            return true;
+    }
+    TMensagem::FalhaAoSalvar(QStringLiteral("alterar a matrícula do aluno"));
+    return false;
+}
+} // namespace
+
 TGerarMovimentoRegularEvadidoDesistente::TGerarMovimentoRegularEvadidoDesistente(TAluno& aluno, TData data,
                                                                                  EnResultado::Valores resultado)
     : m_aluno(aluno), m_data(data), m_resultado(resultado)
@@ -72,20 +98,25 @@ bool TGerarMovimentoRegularEvadidoDesistente::Executar()
         TContexto contexto(m_aluno);
         const auto movimento = m_resultado == EnResultado::Evadido ? EnMovimentacaoAluno::MovimentoEvadido
                                                                    : EnMovimentacaoAluno::MovimentoDesistente;
-        if (!GravarVinculo(contexto, movimento, m_data, QStringLiteral("registrar o resultado do aluno na turma")))
-            return false;
         const TAlunoTurma& v = contexto.Vinculo;
-        TLinhaAta linha;
-        linha.Resultado = m_resultado;
-        linha.DataSaida = m_data;
-        linha.EscolaOrigem = v.NomeEscola();
-        if (!GravarLinhaAta(contexto, linha)) {
-            TMensagem::FalhaAoSalvar(QStringLiteral("registrar o resultado do aluno na ata da turma"));
-            return false;
-        }
-        if (!Recalcular(m_aluno, v.CodigoTurma(), m_resultado, *contexto.Serie)) {
-            TMensagem::FalhaAoSalvar(QStringLiteral("atualizar os resultados das disciplinas do aluno"));
-            return false;
+        if (!PermanenciaIniciada(contexto, m_data)) {
+            if (!SairAntesDaPermanencia(contexto, m_resultado, movimento, m_data))
+                return false;
+        } else {
+            if (!GravarVinculo(contexto, movimento, m_data, QStringLiteral("registrar o resultado do aluno na turma")))
+                return false;
+            TLinhaAta linha;
+            linha.Resultado = m_resultado;
+            linha.DataSaida = m_data;
+            linha.EscolaOrigem = v.NomeEscola();
+            if (!GravarLinhaAta(contexto, linha)) {
+                TMensagem::FalhaAoSalvar(QStringLiteral("registrar o resultado do aluno na ata da turma"));
+                return false;
+            }
+            if (!Recalcular(m_aluno, v.CodigoTurma(), m_resultado, *contexto.Serie)) {
+                TMensagem::FalhaAoSalvar(QStringLiteral("atualizar os resultados das disciplinas do aluno"));
+                return false;
+            }
         }
         const TMovimento registro = TMovimento::Regular(v.CodigoEscola(), v.CodigoTurma(), movimento, m_data,
                                                         contexto.MovimentoCapitalizado() +
@@ -127,8 +158,14 @@ bool TGerarMovimentoFalecido::Executar()
     return EmSavepoint(QStringLiteral("GerarMovimentoFalecido"), [this] {
         TContexto contexto(m_aluno);
         TAlunoTurma& v = contexto.Vinculo;
-        // The regular class only while the student is still studying in it.
-        if (v.CodigoAlunoTurma() > 0 && m_aluno.ResultadoFinal() == EnResultado::Cursando) {
+        // The regular class only while the student is still studying in it;
+        // a stay that had not begun is left as a leaving in the holidays.
+        const bool estudando = v.CodigoAlunoTurma() > 0 && m_aluno.ResultadoFinal() == EnResultado::Cursando;
+        if (estudando && !PermanenciaIniciada(contexto, m_data)) {
+            if (!SairAntesDaPermanencia(contexto, EnResultado::Falecido, EnMovimentacaoAluno::MovimentoFalecido,
+                                        m_data))
+                return false;
+        } else if (estudando) {
             if (!GravarVinculo(contexto, EnMovimentacaoAluno::MovimentoFalecido, m_data,
                                QStringLiteral("registrar o resultado do aluno na turma regular")))
                 return false;

@@ -271,3 +271,55 @@ TEST_F(SaidaAposFinalizacao, TransferidaParaOutraEscolaDaRedeNasFerias)
               QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 TRANSFERIDO|1|2026-12-18 "
                              "MATRICULADO|4|2026-12-18"));
 }
+
+// The other ways out of the network through the final-result window, taken
+// on 18/12/2026 like the transfer: she leaves from the stay she had, in 1A,
+// and the one in 2A, which never began, is undone. None of 2027 holds her,
+// and 2026 keeps her result.
+namespace {
+struct TSaida {
+    const char* Resultado;
+    const char* Campo;
+};
+
+class SaidaNasFerias : public SaidaAposFinalizacao, public ::testing::WithParamInterface<TSaida> {};
+} // namespace
+
+TEST_P(SaidaNasFerias, SaiDaPermanenciaQueTinha)
+{
+    const QString resultado = QString::fromUtf8(GetParam().Resultado);
+    Relogio::Fixar([] { return QDate(2026, 12, 18); });
+    TLGResultadosFinais resultados;
+    NaJanela<TUICadastroGeraResultadoFinal>([&resultado](TUICadastroGeraResultadoFinal* janela) {
+        Escolher(janela, "CboResultadoFinal", resultado);
+        Digitar(janela, GetParam().Campo, QStringLiteral("18/12/2026"));
+        Sair(janela, GetParam().Campo);
+        Clicar(janela, "BtnSalvar");
+    });
+    EXPECT_TRUE(resultados.AbrirGeracaoResultadoFinal(kAna, nullptr)) << Mensagens().join(" | ").toStdString();
+    EXPECT_EQ(Mensagens(), QStringList());
+    // No stay ends before it begins: her stay in 1A, ended by the closing,
+    // is her last.
+    EXPECT_EQ(Linhas(), (QStringList{QStringLiteral("MATRICULADO@1@2026-02-02"),
+                                     QStringLiteral("DESMATRICULADO@1@2026-12-15")}));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE DATAMOVIMENTO < DATAMATRICULA"))
+                  .toInt(),
+              0);
+    // In no class of 2027; her result says she left; 2026's kept.
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(CODIGOTURMA, '-') || '|' || MATRICULADO || '|' || "
+                                        "RESULTADOFINAL || '|' || ANOANTERIOR FROM TABALUNO WHERE CODIGOALUNO = 1"))
+                  .toString(),
+              QStringLiteral("-|NÃO|%1|APROVADO").arg(resultado));
+    EXPECT_EQ(Atas(), QStringLiteral("2026|1|APROVADO"));
+    EXPECT_EQ(Historico(), QStringLiteral("2026|1º ANO|APROVADO|ESCOLA A"));
+    // The enrolment for 2027, its cancellation, and her leaving 1A's school.
+    EXPECT_EQ(Movimentacoes(), QStringLiteral("REMATRICULADO|2|2027-02-01 CANCELADO|2|2026-12-18 %1|1|2026-12-18")
+                                   .arg(resultado));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, SaidaNasFerias,
+                         ::testing::Values(TSaida{"EVADIDO", "MskDataEvasao"}, TSaida{"DESISTENTE", "MskDataEvasao"},
+                                           TSaida{"FALECIDO", "MskDataFalecido"}),
+                         [](const ::testing::TestParamInfo<TSaida>& info) {
+                             return std::string(info.param.Resultado);
+                         });
