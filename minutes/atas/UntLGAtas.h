@@ -264,6 +264,10 @@ public:
 private:
     TLGAtas();
     std::unique_ptr<TComandoSQL> NovoSQL(const QString& sql);
+    // The holders one of the two statements above finds (with the student's
+    // columns when it reads rows of the minutes).
+    QList<TDetentorCodigoInep> DetentoresCodigoInep(const QString& sql, qint64 codigoInep, int anoLetivo,
+                                                    bool comAluno);
     bool ExecutarProcedimento(const QString& transacao, const QString& nome,
                               const QList<QPair<QString, QVariant>>& parametros);
     int LerInteiro(const QString& sql, const QList<QPair<QString, QVariant>>& parametros);

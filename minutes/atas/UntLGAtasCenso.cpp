@@ -232,12 +232,13 @@ QString TLGAtas::ConsultaAlunosAtaComCodigoMatriculaInep()
            + FiltroAnoCenso() + QStringLiteral(" ORDER BY A.CODIGOATA, L.CODIGOALUNO");
 }
 
-QList<TLGAtas::TDetentorCodigoInep> TLGAtas::AtasComCodigoTurmaInep(qint64 codigoInep, int anoLetivo)
+QList<TLGAtas::TDetentorCodigoInep> TLGAtas::DetentoresCodigoInep(const QString& sql, qint64 codigoInep,
+                                                                 int anoLetivo, bool comAluno)
 {
     QList<TDetentorCodigoInep> detentores;
     if (codigoInep <= 0)
         return detentores;
-    auto comando = NovoSQL(ConsultaAtasComCodigoTurmaInep());
+    auto comando = NovoSQL(sql);
     comando->SetParametros(ParametrosAno(anoLetivo));
     comando->SetParametro(QStringLiteral("INEP"), QString::number(codigoInep));
     comando->Executar();
@@ -248,32 +249,23 @@ QList<TLGAtas::TDetentorCodigoInep> TLGAtas::AtasComCodigoTurmaInep(qint64 codig
         detentor.CodigoTurmaInep = comando->Valor(2).toString().trimmed();
         detentor.NomeEscola = comando->Valor(3).toString().trimmed();
         detentor.CodigoEscolaInep = comando->Valor(4).toString().trimmed();
+        if (comAluno) {
+            detentor.CodigoAluno = comando->Valor(5).toLongLong();
+            detentor.NomeAluno = comando->Valor(6).toString().trimmed();
+        }
         detentores << detentor;
     }
     return detentores;
 }
 
+QList<TLGAtas::TDetentorCodigoInep> TLGAtas::AtasComCodigoTurmaInep(qint64 codigoInep, int anoLetivo)
+{
+    return DetentoresCodigoInep(ConsultaAtasComCodigoTurmaInep(), codigoInep, anoLetivo, false);
+}
+
 QList<TLGAtas::TDetentorCodigoInep> TLGAtas::AlunosAtaComCodigoMatriculaInep(qint64 codigoInep, int anoLetivo)
 {
-    QList<TDetentorCodigoInep> detentores;
-    if (codigoInep <= 0)
-        return detentores;
-    auto comando = NovoSQL(ConsultaAlunosAtaComCodigoMatriculaInep());
-    comando->SetParametros(ParametrosAno(anoLetivo));
-    comando->SetParametro(QStringLiteral("INEP"), QString::number(codigoInep));
-    comando->Executar();
-    for (; !comando->Eof(); comando->Proximo()) {
-        TDetentorCodigoInep detentor;
-        detentor.CodigoAta = comando->Valor(0).toInt();
-        detentor.CodigoTurma = comando->Valor(1).toInt();
-        detentor.CodigoTurmaInep = comando->Valor(2).toString().trimmed();
-        detentor.NomeEscola = comando->Valor(3).toString().trimmed();
-        detentor.CodigoEscolaInep = comando->Valor(4).toString().trimmed();
-        detentor.CodigoAluno = comando->Valor(5).toLongLong();
-        detentor.NomeAluno = comando->Valor(6).toString().trimmed();
-        detentores << detentor;
-    }
-    return detentores;
+    return DetentoresCodigoInep(ConsultaAlunosAtaComCodigoMatriculaInep(), codigoInep, anoLetivo, true);
 }
 
 QStringList TLGAtas::CodigosTurmaInep(const QList<int>& atas)
