@@ -349,6 +349,47 @@ TEST_F(CadastroServidores, CPFDeOutroServidorEmQualquerFormaGravada)
     }
 }
 
+// Another staff member's CPF typed in bare digits is told when its field is
+// left; while repeated documents are blocked (the default) Salvar refuses it
+// with the same words, on the CPF's page with its field focused, and stores
+// nothing. Unblocked, the CPF is not looked up and the staff member is saved.
+TEST_F(CadastroServidores, CPFDeOutroServidorRecusadoAoSalvarComDocumentosRepetidosBloqueados)
+{
+    const qint64 outro = IncluirNascido(QStringLiteral("OUTRO"), QStringLiteral("01/01/1980"));
+    Executar("UPDATE TABSERVIDORES SET CPF = '111.444.777-35' WHERE CODIGOSERVIDOR = :C", {{"C", outro}});
+    const QStringList repetido(U8("O CPF informado já está sendo utilizado por outro Servidor."));
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "blocked" : "not blocked");
+        Configuracoes().SetVerificarDocsRepetidos(bloqueado);
+        auto servidor = Logica().RecuperarServidor(0);
+        auto janela = Abrir(*servidor, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        Digitar(j, "EdtNome", bloqueado ? QStringLiteral("LIA BLOQUEADA") : QStringLiteral("LIA LIVRE"));
+        Digitar(j, "MskDataNascimento", QStringLiteral("10051985"));
+        Dialogos::LimparExibidos();
+        Digitar(j, "MskCPF", QStringLiteral("11144477735"));
+        Sair(j, "MskCPF");
+        EXPECT_EQ(Mensagens(), bloqueado ? repetido : QStringList());
+
+        Dialogos::LimparExibidos();
+        Controle<QTabWidget>(j, "PgcDadosServidores")->setCurrentIndex(0);
+        Salvar(j);
+        if (bloqueado) {
+            EXPECT_EQ(Mensagens(), repetido);
+            EXPECT_TRUE(janela->isVisible());
+            EXPECT_TRUE(Edit(j, "MskCPF")->isVisible()) << "its page is open";
+            EXPECT_EQ(janela->focusWidget(), Edit(j, "MskCPF"));
+            EXPECT_EQ(servidor->Codigo(), 0);
+        } else {
+            EXPECT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+            EXPECT_GT(servidor->Codigo(), 0);
+        }
+    }
+    Configuracoes().SetVerificarDocsRepetidos(true);
+    EXPECT_EQ(Valor("SELECT LIST(NOME) FROM TABSERVIDORES WHERE CODIGOSERVIDOR <> :C", {{"C", outro}}).toString(),
+              QStringLiteral("LIA LIVRE"));
+}
+
 TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)
 {
     Executar("INSERT INTO TABCURSOSUPERIOR (CODIGOCURSOSUPERIOR, NOME, CODIGOAREA, AREA, GRAU) "

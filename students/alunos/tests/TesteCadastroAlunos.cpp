@@ -351,6 +351,52 @@ TEST_F(CadastroAlunos, DocumentosDeOutroAlunoEmQualquerFormaGravada)
     }
 }
 
+// Another student's CPF typed in bare digits is told when its field is
+// left; while repeated documents are blocked (the default) Salvar refuses it
+// with the same words, on the CPF's page with its field focused, and stores
+// nothing. Unblocked, the CPF is not looked up and the student is saved.
+TEST_F(CadastroAlunos, CPFDeOutroAlunoRecusadoAoSalvarComDocumentosRepetidosBloqueados)
+{
+    const qint64 outro = Incluir(QStringLiteral("OUTRO ALUNO"), TData(2014, 1, 2));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CPF = '529.982.247-25' WHERE CODIGOALUNO = :A"),
+             {{QStringLiteral("A"), outro}});
+    const QStringList repetido{U8("O CPF informado já está sendo utilizado por outro aluno.")};
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "blocked" : "not blocked");
+        TLGConfiguracoes::Criar().SetVerificarDocsRepetidos(bloqueado);
+        TAluno aluno;
+        Logica().RecuperarTransportes(aluno);
+        auto janela = Abrir(aluno, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        Digitar(j, "EdtNome", bloqueado ? QStringLiteral("ALUNO BLOQUEADO") : QStringLiteral("ALUNO LIVRE"));
+        Digitar(j, "MskDataNascimento", QStringLiteral("10052015"));
+        Dialogos::LimparExibidos();
+        Digitar(j, "MskCPF", QStringLiteral("52998224725"));
+        Sair(j, "MskCPF");
+        EXPECT_EQ(Mensagens(), bloqueado ? repetido : QStringList());
+
+        Dialogos::LimparExibidos();
+        Controle<QTabWidget>(j, "PgcAlunos")->setCurrentIndex(0);
+        Clicar(j, "BtnSalvar");
+        if (bloqueado) {
+            EXPECT_EQ(Mensagens(), repetido);
+            EXPECT_TRUE(janela->isVisible());
+            EXPECT_TRUE(PaginaAberta(j, QStringLiteral("TabCPFPassaporte")));
+            EXPECT_EQ(janela->focusWidget(), Controle<QWidget>(j, "MskCPF"));
+            EXPECT_EQ(aluno.CodigoAluno(), 0);
+        } else {
+            EXPECT_EQ(Mensagens(), QStringList());
+            EXPECT_EQ(janela->result(), QDialog::Accepted);
+            EXPECT_GT(aluno.CodigoAluno(), 0);
+        }
+    }
+    TLGConfiguracoes::Criar().SetVerificarDocsRepetidos(true);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(NOME) FROM TABALUNO WHERE CODIGOALUNO <> :A"),
+                    {{QStringLiteral("A"), outro}})
+                  .toString(),
+              QStringLiteral("ALUNO LIVRE"));
+}
+
 // The guardian's NIS is checked as its field is left: 11 digits, or none.
 TEST_F(CadastroAlunos, NISDoResponsavelComOnzeDigitosAoSairDoCampo)
 {
