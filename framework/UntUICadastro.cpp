@@ -94,17 +94,21 @@ std::optional<QString> Conteudo(const QWidget* controle)
     return linhas.join(QLatin1Char('\n'));
 }
 
-// Brings forward every page (of a tab or stacked widget) that holds the control.
+// Brings forward every page (of a tab or stacked widget) that holds the
+// control, the outermost first: a page that opens its first sub-page as it
+// is shown has done so before the control's own sub-page is chosen.
 void AbrirPaginas(QWidget* controle)
 {
-    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) {
-        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
-        if (!pilha)
-            continue;
+    QList<QWidget*> paginas;
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            paginas.prepend(w);
+    for (QWidget* pagina : paginas) {
+        auto* pilha = static_cast<QStackedWidget*>(pagina->parentWidget());
         if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
-            abas->setCurrentWidget(w);
+            abas->setCurrentWidget(pagina);
         else
-            pilha->setCurrentWidget(w);
+            pilha->setCurrentWidget(pagina);
     }
 }
 

@@ -472,7 +472,7 @@ TEST_F(TesteUICadastro, EscEFecharPerguntamAntesDeDescartarODigitado)
          false, "ANAX"},
         {"age stepped, close box, No", [](TUIFicha& j) { QTest::keyClick(j.Idade, Qt::Key_Up); }, Fechar,
          Dialogos::BotaoNao, true, false, nullptr},
-        {"flag ticked, close box, Cancel", [](TUIFicha& j) { QTest::mouseClick(j.Ativa, Qt::LeftButton); }, Fechar,
+        {"flag ticked, close box, Cancel", [](TUIFicha& j) { QTest::mouseClick(j.Ativa, Qt::LeftButton, {}, QPoint(6, j.Ativa->height() / 2)); }, Fechar,
          Dialogos::BotaoCancelar, true, true, nullptr},
         {"typed, Cancelar", [](TUIFicha& j) { Teclar(j.Nome, QStringLiteral("X")); }, Cancelar, 0, false, false,
          nullptr},

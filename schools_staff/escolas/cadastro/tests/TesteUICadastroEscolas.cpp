@@ -477,8 +477,8 @@ TEST_F(UICadastroEscolas, EscDepoisDeDigitarPerguntaAntesDeDescartar)
         Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
         Esc(janela);
         EXPECT_EQ(Mensagens(), pergunta);
+        NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* reaberta) { Clicar(reaberta, "BtnCancelar"); });
     });
-    NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* janela) { Clicar(janela, "BtnCancelar"); });
     EXPECT_TRUE(Logica().CadastrarEscola(EnAcao::Inclusao, 0));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME || '/' || ENDERECO FROM TABESCOLA")).toString(),
               QStringLiteral("ESCOLA DIGITADA/RUA DAS FLORES"));
