@@ -29,6 +29,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {

@@ -115,9 +115,6 @@ protected:
     // A dialog that asks its own question on every way out (comparing with
     // what is stored) turns the base's question off.
     void SetPerguntarAoSair(bool perguntar) { m_perguntarAoSair = perguntar; }
-    // True when an input holds anything else than what the dialog showed
-    // when it was filled or last saved: what leaving would throw away.
-    bool AlgoDigitado() const;
 
     // A refusal raised by the logic as an exception of class E (the program's
     // own, with Mensagem()): its message as a warning, or none when
@@ -170,6 +167,9 @@ private:
     void GarantirInicializado();
     // What the inputs show now becomes what leaving compares with.
     void GuardarExibido();
+    // True when an input holds anything else than what the dialog showed
+    // when it was filled or last saved: what leaving would throw away.
+    bool AlgoDigitado() const;
     // Before Escape or the close box leave: true when the dialog may go on
     // closing (nothing typed, or No); Yes saves, Cancel stays.
     bool PodeSair();

@@ -15,6 +15,7 @@
 #include "UntControlesServidores.h"
 #include "UntUICadastroServidores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -388,6 +389,42 @@ TEST_F(CadastroServidores, CPFDeOutroServidorRecusadoAoSalvarComDocumentosRepeti
     Configuracoes().SetVerificarDocsRepetidos(true);
     EXPECT_EQ(Valor("SELECT LIST(NOME) FROM TABSERVIDORES WHERE CODIGOSERVIDOR <> :C", {{"C", outro}}).toString(),
               QStringLiteral("LIA LIVRE"));
+}
+
+// Only looking asks nothing: a stored staff member gone through page by
+// page and fields left by Tab is closed by Escape at once; one letter typed
+// and Escape asks whether to save it first.
+TEST_F(CadastroServidores, EscDepoisDeSoOlharFechaSemPerguntar)
+{
+    const qint64 codigo = IncluirNascido(QStringLiteral("LIA OLHADA"), QStringLiteral("01/01/1980"));
+    Executar("UPDATE TABSERVIDORES SET CPF = '111.444.777-35', ENDERECO = 'RUA DAS FLORES', CODIGOUF = 35, "
+             "CODIGOMUNICIPIO = 3550308 WHERE CODIGOSERVIDOR = :C",
+             {{"C", codigo}});
+    for (const bool digitar : {false, true}) {
+        SCOPED_TRACE(digitar ? "a letter typed" : "only looking");
+        auto janela = Abrir(Carregar(codigo), EnAcao::Alteracao);
+        QWidget* j = janela.get();
+        QApplication::setActiveWindow(j);
+        OlharTodasAsPaginas(j);
+        ClicarAba(j, "TabDadosGerais");
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Tab);
+        if (digitar) {
+            QLineEdit* nome = Edit(j, "EdtNome");
+            nome->setFocus();
+            QTest::keyClick(nome, Qt::Key_End);
+            Teclar(nome, QStringLiteral("A"));
+            Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        }
+        Dialogos::LimparExibidos();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Escape);
+        EXPECT_EQ(Mensagens(), digitar ? QStringList(U8("Deseja salvar as alterações antes de fechar o cadastro?"))
+                                       : QStringList());
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    }
+    EXPECT_EQ(Valor("SELECT NOME FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString(),
+              QStringLiteral("LIA OLHADA"));
 }
 
 TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)

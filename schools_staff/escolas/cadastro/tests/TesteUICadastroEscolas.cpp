@@ -405,18 +405,6 @@ namespace {
 
 const char* const kSalvarAntesDeFechar = "Deseja salvar as alterações antes de fechar o cadastro?";
 
-// Clicks the tab of the page on its tab bar, as the user does.
-void ClicarAba(QWidget* janela, const char* pagina)
-{
-    QWidget* alvo = Controle<QWidget>(janela, pagina);
-    auto* abas = qobject_cast<QTabWidget*>(alvo->parentWidget()->parentWidget());
-    ASSERT_NE(abas, nullptr) << pagina << " is no tab";
-    QTabBar* barra = abas->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(abas->indexOf(alvo)).center());
-    QApplication::processEvents();
-    EXPECT_EQ(abas->currentWidget(), alvo) << pagina;
-}
-
 // Escape pressed where the focus is, as the keyboard sends it.
 void Esc(QWidget* janela)
 {
@@ -432,8 +420,6 @@ void DigitarEClicarNaOcupacao(TUICadastroEscolas* janela)
     QApplication::setActiveWindow(janela);
     Digitar(janela, "EdtNome", QStringLiteral("ESCOLA DIGITADA"));
     Digitar(janela, "EdtEndereco", QStringLiteral("RUA DAS FLORES"));
-    ClicarAba(janela, "TabCensoEscolar");
-    ClicarAba(janela, "TabInfraEstrutura");
     ClicarAba(janela, "TabLocal");
     auto* ocupacao = Controle<QWidget>(janela, "CboOcupacaoPredio");
     ASSERT_FALSE(ocupacao->isEnabled());
@@ -484,23 +470,21 @@ TEST_F(UICadastroEscolas, EscDepoisDeDigitarPerguntaAntesDeDescartar)
               QStringLiteral("ESCOLA DIGITADA/RUA DAS FLORES"));
 }
 
-// Only looking asks nothing: after going through pages, lists and fields of
-// a stored school, Escape closes it at once.
+// Only looking asks nothing: after going through every page, a list and the
+// fields of a stored school, Escape closes it at once.
 TEST_F(UICadastroEscolas, EscDepoisDeSoOlharFechaSemPerguntar)
 {
     const int codigo = IncluirEscola(QStringLiteral("ESCOLA OLHADA"));
     bool fechada = false;
     NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
         QApplication::setActiveWindow(janela);
-        ClicarAba(janela, "TabResolucoes");
-        ClicarAba(janela, "TabCensoEscolar");
-        ClicarAba(janela, "TabInfraEstrutura");
+        OlharTodasAsPaginas(janela);
         ClicarAba(janela, "TabLocal");
         auto* locais = Controle<QTreeWidget>(janela, "LstLocal");
         QTest::mouseClick(locais->viewport(), Qt::LeftButton, {},
                           locais->visualRect(locais->model()->index(1, 1)).center());
         QTest::mouseClick(Controle<QWidget>(janela, "CboOcupacaoPredio"), Qt::LeftButton);
-        ClicarAba(janela, "TabDadosEducacionais");
+        ClicarAba(janela, "TabDadosGerais");
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : janela, Qt::Key_Tab);
         Dialogos::LimparExibidos();
