@@ -2,6 +2,7 @@
 
 #include "ClsAjusteConteudo.h"
 #include "ClsAplicacao.h"
+#include "ClsCamposSomenteLeitura.h"
 #include "ClsCoresQt.h"
 #include "ClsCursorJanelasModais.h"
 #include "ClsDialogos.h"
@@ -111,6 +112,8 @@ int ExecutarVelkor(QApplication& app)
     // what they hold.
     IconesBotoes::Instalar();
     AjusteConteudo::Instalar();
+    // A long name in a field that only shows it reads from its start.
+    CamposSomenteLeitura::Instalar();
     // Long operations (exports, census) show the one progress window.
     TLGProgresso::Instalar();
     {

@@ -113,7 +113,9 @@ void TLGExportacaoCensoInicial::SetLinhaServidor(qint64 codigoServidor, const QS
 void TLGExportacaoCensoInicial::AdicionarLinhasTurmas()
 {
     const QString codigoEscola = QString::number(m_escola->CodigoEscola());
-    if (m_escola->Turmas()->Vazia())
+    // A school may hold only AEE or complementary classes: its students are
+    // sent through them.
+    if (m_escola->Turmas()->Vazia() && m_escola->TurmasAEE()->Vazia() && m_escola->TurmasComplementares()->Vazia())
         m_criticas->Adicionar(EnTipoCritica::Erro, EnModulos::ToStr(EnModulos::ModuloEscolas), QString(), codigoEscola,
                               QString(), QStringLiteral("Turmas regulares"),  QString(),
                               QStringLiteral("As turmas da escola não possuem alunos matriculados ou a escola não possui "

@@ -106,7 +106,8 @@ public:
     void SetLinhaServidor(qint64 codigoServidor, const QString& linha);
 
     // ----- lookups -----
-    // The course of the school with the most students; 0 when none.
+    // The course of the school with the most students (those of its regular
+    // classes and those its AEE and complementary classes send); 0 when none.
     int CursoComMaisAlunos(int codigoEscola);
     // The school's active course links with their calendars; empty on none.
     // A database error reaches the caller.

@@ -31,7 +31,10 @@ TLGExportacaoCensoInicial::TCursosDaEscola TLGExportacaoCensoInicial::LerCursosD
     // the students of its course counted once for the school by a grouped
     // derived table, instead of a count per course and a second count of
     // the students joined with the links; the most students over every
-    // link, the least code on a tie; the active links listed.
+    // link, the least code on a tie; the active links listed. The school's
+    // students are those of its regular classes and those its AEE and
+    // complementary classes send (a school may offer only these), each
+    // counted once a course.
     TComandoSQL& sql = ConsultarGuardado(
         m_dados->GetDatabase(),
         QStringLiteral(
@@ -41,10 +44,16 @@ TLGExportacaoCensoInicial::TCursosDaEscola TLGExportacaoCensoInicial::LerCursosD
             "JOIN TABCURSO C ON C.CODIGOCURSO = EC.CODIGOCURSO "
             "LEFT JOIN TABETAPA ET ON ET.CODIGOETAPA = C.CODIGOETAPA "
             "LEFT JOIN TABCALENDARIOS CA ON CA.CODIGOCALENDARIO = C.CODIGOCALENDARIO "
-            "LEFT JOIN (SELECT S.CODIGOCURSO, COUNT(*) AS QUANTIDADE FROM TABALUNO A "
-            "  JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA "
-            "  JOIN TABSERIE S ON S.CODIGOSERIE = T.CODIGOSERIE "
-            "  WHERE T.CODIGOESCOLA = :ESCOLA GROUP BY S.CODIGOCURSO) N ON N.CODIGOCURSO = C.CODIGOCURSO "
+            "LEFT JOIN (SELECT S.CODIGOCURSO, COUNT(DISTINCT X.CODIGOALUNO) AS QUANTIDADE FROM ("
+            "  SELECT A.CODIGOALUNO, T.CODIGOSERIE FROM TABALUNO A "
+            "  JOIN TABTURMA T ON T.CODIGOTURMA = A.CODIGOTURMA WHERE T.CODIGOESCOLA = :ESCOLA "
+            "  UNION ALL "
+            "  SELECT V.CODIGOALUNO, COALESCE(TA.CODIGOSERIE, TC.CODIGOSERIE) FROM VISVINCULOSCENSOINICIAL V "
+            "  LEFT JOIN TABTURMASAEE TA ON V.TIPOTURMA = '3' AND TA.CODIGOTURMA = V.CODIGOTURMA "
+            "  LEFT JOIN TABTURMASCOMPLEMENTARES TC ON V.TIPOTURMA = '2' AND TC.CODIGOTURMA = V.CODIGOTURMA "
+            "  WHERE V.CODIGOESCOLA = :ESCOLA AND V.TIPOTURMA <> '1' AND V.ENVIADOCENSOINICIAL = 'SIM') X "
+            "  JOIN TABSERIE S ON S.CODIGOSERIE = X.CODIGOSERIE "
+            "  GROUP BY S.CODIGOCURSO) N ON N.CODIGOCURSO = C.CODIGOCURSO "
             "WHERE EC.CODIGOESCOLA = :ESCOLA ORDER BY C.CODIGOCURSO"),
         {{QStringLiteral("ESCOLA"), codigoEscola}});
     TCursosDaEscola cursos;

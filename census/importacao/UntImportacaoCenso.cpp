@@ -60,7 +60,7 @@ void TImportacaoCenso::AdicionarCritica(const QString& modulo, const QString& re
                                         const QString& campo, const QString& valor, const QString& numeroLinha,
                                         const QString& tamanhoMaximo, const QString& obrigatorio,
                                         const QString& tipoDado, const QString& descricao,
-                                        const QString& codigoEscolaInep)
+                                        const QString& codigoEscolaInep, EnTipoCritica tipo)
 {
     if (m_interrompida)
         return;
@@ -83,8 +83,25 @@ void TImportacaoCenso::AdicionarCritica(const QString& modulo, const QString& re
         return;
     }
     ++m_criticasDaImportacao;
-    Criticas()->Adicionar(EnTipoCritica::Erro, modulo, registro, codigo, campo, valor, numeroLinha, tamanhoMaximo,
+    Criticas()->Adicionar(tipo, modulo, registro, codigo, campo, valor, numeroLinha, tamanhoMaximo,
                           obrigatorio, tipoDado, descricao, codigoEscolaInep);
+}
+
+QString TImportacaoCenso::CodigoEscolaDasCriticas(const TRegistro* registro00) const
+{
+    if (!registro00)
+        return QString();
+    const QString codigo = registro00->TextoCensoAparado(QStringLiteral("CODIGO ESCOLA INEP"));
+    if (!codigo.isEmpty())
+        return codigo;
+    // The reader names every critic of a school line by the code the line
+    // wrote, even the one that refused that code.
+    const QString linha = registro00->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
+    const int daLeitura = m_criticas ? std::min(m_criticasDaLeitura, m_criticas->GetCount()) : 0;
+    for (int i = 0; !linha.isEmpty() && i < daLeitura; ++i)
+        if (m_criticas->GetItens(i)->NumeroLinha() == linha)
+            return m_criticas->GetItens(i)->CodigoEscolaInep().trimmed();
+    return QString();
 }
 
 void TImportacaoCenso::AdicionarRessalva(const QString& texto)

@@ -3,6 +3,7 @@
 // handed from the window to the import logic and into every persister. The
 // schools list refers to the window's school entries (it owns none of them);
 // the critics list is owned and collects every finding of the run.
+#include "ClsCritica.h"
 #include "UntIdentificacaoPessoaCenso.h"
 
 #include <QDate>
@@ -75,6 +76,12 @@ public:
     int CriticasDaLeitura() const { return m_criticasDaLeitura; }
     void SetCriticasDaLeitura(int quantidade) { m_criticasDaLeitura = quantidade; }
 
+    // The school's census code as the critics of its lines carry it: its
+    // line's "CODIGO ESCOLA INEP", or, when the reader left that value out
+    // (a code of nine digits, say), the code the reader's critics of that
+    // line name; empty when neither gives one.
+    QString CodigoEscolaDasCriticas(const TRegistro* registro00) const;
+
     // A new run starts with nothing of the one before: the municipalities
     // (read again), what became of each line, the people of the file, the
     // count of its critics and what was said of the run.
@@ -84,10 +91,13 @@ public:
     // most MaximoCriticas() of its own, as the reader does: the one that
     // would come next is replaced by the stop, which names its line and is
     // said of the run (Ressalvas), and the import examines no further line.
+    // An Alerta tells what the import did that the user must know and is
+    // no error (a stored name replaced by the file's).
     void AdicionarCritica(const QString& modulo, const QString& registro, const QString& codigo,
                           const QString& campo, const QString& valor, const QString& numeroLinha,
                           const QString& tamanhoMaximo, const QString& obrigatorio, const QString& tipoDado,
-                          const QString& descricao, const QString& codigoEscolaInep);
+                          const QString& descricao, const QString& codigoEscolaInep,
+                          EnTipoCritica tipo = EnTipoCritica::Erro);
     static constexpr int MaximoCriticas() { return 10000; }
     bool Interrompida() const { return m_interrompida; }
     // What the user must know of the run besides its critics (a reading or

@@ -118,3 +118,9 @@ TRegistro* TIndiceLinhasEscola::Turma(const TRegistro* vinculo) const
     const QString entidade = B::Texto(vinculo, kTurmaEntidade);
     return entidade.isEmpty() ? nullptr : m_turmasPorEntidade.value(entidade);
 }
+
+TRegistro* TIndiceLinhasEscola::TurmaPelaChave(const TRegistro* vinculo) const
+{
+    const QString entidade = vinculo ? B::Texto(vinculo, kTurmaEntidade) : QString();
+    return entidade.isEmpty() ? nullptr : m_turmasPorEntidade.value(entidade);
+}

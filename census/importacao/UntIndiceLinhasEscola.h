@@ -29,6 +29,9 @@ public:
     // class has it, otherwise by the system's own class code; null when
     // none.
     TRegistro* Turma(const TRegistro* vinculo) const;
+    // The class line a link names by the class's key alone (the first of
+    // that key), null when it gives no key.
+    TRegistro* TurmaPelaChave(const TRegistro* vinculo) const;
 
 private:
     enum : quint8 { Vinculo40 = 1, Vinculo50 = 2, Vinculo60 = 4 };

@@ -25,9 +25,12 @@
 #include "UntVelkorLog.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +89,19 @@ QString TLGImportacaoCenso::PerguntaErros(const QStringList& ressalvas)
         .arg(ditas);
 }
 
+QString TLGImportacaoCenso::PerguntaNomesTrocados(int quantidade)
+{
+    const QString trocados =
+        quantidade == 1
+            ? QStringLiteral("O nome gravado no banco de dados de uma escola ou pessoa do arquivo foi trocado pelo "
+                             "nome do arquivo.")
+            : QStringLiteral("Os nomes gravados no banco de dados de %1 escolas ou pessoas do arquivo foram trocados "
+                             "pelos nomes do arquivo.")
+                  .arg(quantidade);
+    return MensagemSucesso() + QLatin1Char('\r') + trocados
+           + QStringLiteral(" \rDeseja visualizar agora os nomes trocados?");
+}
+
 void TLGImportacaoCenso::ValidarArquivos(const TImportacaoCenso& importacao)
 {
     const QString layout = importacao.CaminhoArquivoLayout();
@@ -121,6 +137,24 @@ void TLGImportacaoCenso::ValidarAnoLetivo(const Censo::TDataSet& dataSet, const 
                                                     "compatível com o ano letivo do layout selecionado."));
 }
 
+QString TLGImportacaoCenso::AnosLetivosDasAtas(const Censo::TDataSet& dataSet)
+{
+    QList<int> anos;
+    for (int i = 0; i < dataSet.ContRegistros(); ++i) {
+        const TRegistro* registro = dataSet.GetRegistro(i);
+        if (registro->GetTipo().trimmed() != QLatin1String("00"))
+            continue;
+        const int ano = TLGPersistirImportacaoTurmaRegular::AnoLetivoDaEscola(registro);
+        if (ano > 0 && !anos.contains(ano))
+            anos << ano;
+    }
+    std::sort(anos.begin(), anos.end());
+    QStringList textos;
+    for (const int ano : anos)
+        textos << QString::number(ano);
+    return textos.join(QStringLiteral(", "));
+}
+
 std::unique_ptr<Censo::TDataSet> TLGImportacaoCenso::LerArquivo(TImportacaoCenso& importacao)
 {
     ValidarArquivos(importacao);
@@ -151,8 +185,12 @@ void TLGImportacaoCenso::PersistirEscola(TImportacaoCenso& importacao, TRegistro
 void TLGImportacaoCenso::PersistirRegistros(TImportacaoCenso& importacao, TRegistro& registro00)
 {
     // Lines the reader refused are already critics of this school: what was
-    // read is imported, so one bad line keeps nothing else out.
+    // read is imported, so one bad line keeps nothing else out. A school
+    // line refused keeps out all of its school's lines (the school step
+    // names each).
     PersistirEscola(importacao, registro00);
+    if (importacao.AcaoEscola() == TImportacaoCenso::EscolaNaoSalva)
+        return;
     // ----- classes, staff and students -----
     // The census code of each regular class into its final minutes (a school
     // that already existed only), then the people: staff, the manager and
@@ -198,11 +236,17 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
         importacao.AdicionarRessalva(ressalva);
     std::vector<std::unique_ptr<TEscolaCenso>> escolasRecusadas;
     QList<TEscolaCenso*> escolasDoRelatorio = importacao.Escolas();
-    for (const qint32 codigo : recusadas.Codigos) {
+    const auto comCodigo = [&](qint32 codigo) {
+        // A code already there lists its critics once.
+        for (const TEscolaCenso* escola : std::as_const(escolasDoRelatorio))
+            if (escola && escola->CodigoInep() == codigo)
+                return;
         escolasRecusadas.push_back(std::make_unique<TEscolaCenso>());
         escolasRecusadas.back()->SetCodigoInep(codigo);
         escolasDoRelatorio << escolasRecusadas.back().get();
-    }
+    };
+    for (const qint32 codigo : recusadas.Codigos)
+        comCodigo(codigo);
     try {
         TTransacaoLogica transacao(QStringLiteral("PersistirImportacao"));
         // One school logic for the whole run, not one per school: making it
@@ -241,17 +285,47 @@ bool TLGImportacaoCenso::Importar(TImportacaoCenso& importacao, const Censo::TDa
     // An import may bring most of a database's rows at once: the plans of
     // every grid are chosen by these statistics.
     EstatisticasIndices::RecalcularSemFalha(*TDatabaseAccess::Instancia()->Database());
-    // Only the errors of the chosen schools reach the user; the list shares
-    // its critics with the import's.
-    // A run stopped short is never a success, whatever its critics.
+    // Only the critics of the chosen schools reach the user; the lists share
+    // their critics with the import's. A school read without its census
+    // code (the reader refused it) is found by the code its critics carry,
+    // or, when they carry none, by theirs carrying none.
+    bool semCodigo = false;
+    for (const TRegistro* registro00 : registros00) {
+        if (!registro00 || registro00->InteiroCenso(QStringLiteral("CODIGO ESCOLA INEP")) > 0)
+            continue;
+        bool numero = false;
+        const qint32 codigo = importacao.CodigoEscolaDasCriticas(registro00).toInt(&numero);
+        if (numero && codigo > 0)
+            comCodigo(codigo);
+        else
+            semCodigo = true;
+    }
     const auto erros = importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Erro, escolasDoRelatorio);
-    if ((!erros || erros->GetCount() == 0) && importacao.Ressalvas().isEmpty()) {
-        TMensagem::Informacao(MensagemSucesso());
-    } else if (TMensagem::Confirmacao(PerguntaErros(importacao.Ressalvas()))) {
-        const QList<const TRegistro*> lidos(registros00.begin(), registros00.end());
+    for (int i = 0; semCodigo && i < importacao.Criticas()->GetCount(); ++i) {
+        TCritica* critica = importacao.Criticas()->GetItens(i);
+        if (critica->Tipo() == EnTipoCritica::Erro && critica->CodigoEscolaInep().trimmed().isEmpty())
+            erros->Adicionar(critica);
+    }
+    // The import's alerts are the stored names it replaced: said, and no
+    // error.
+    const auto nomesTrocados =
+        importacao.Criticas()->GetItensPorTipoeEscola(EnTipoCritica::Alerta, escolasDoRelatorio);
+    const QList<const TRegistro*> lidos(registros00.begin(), registros00.end());
+    const auto relatorio = [&] {
+        for (int i = 0; i < nomesTrocados->GetCount(); ++i)
+            erros->Adicionar(nomesTrocados->GetItens(i));
         const TImportacaoCenso::TContagemLinhas contagem = importacao.ContarLinhas(lidos);
-        TListaCriticas vazia;
-        ExibirRelatorioCriticas(erros ? *erros : vazia, &contagem, importacao.Ressalvas());
+        ExibirRelatorioCriticas(*erros, &contagem, importacao.Ressalvas());
+    };
+    // A run stopped short is never a success, whatever its critics.
+    if (erros->GetCount() > 0 || !importacao.Ressalvas().isEmpty()) {
+        if (TMensagem::Confirmacao(PerguntaErros(importacao.Ressalvas())))
+            relatorio();
+    } else if (nomesTrocados->GetCount() > 0) {
+        if (TMensagem::Confirmacao(PerguntaNomesTrocados(nomesTrocados->GetCount())))
+            relatorio();
+    } else {
+        TMensagem::Informacao(MensagemSucesso());
     }
     return true;
 }

@@ -46,7 +46,8 @@ public:
     // Writes the selected schools of the data set in one unit of work and
     // tells the outcome (success box, or the question and the critics
     // report; a reading or an import stopped short is never a success, and
-    // the question says where it stopped). True when committed; false when
+    // the question says where it stopped; a run whose only findings are
+    // names it replaced says so in its success, and offers them). True when committed; false when
     // the user cancelled the progress window, which undoes the whole run.
     // TExceptionArquivoCenso/TExceptionArquivoLayout pass through;
     // any other failure undoes the run and raises TExceptionErroImportacao,
@@ -63,6 +64,10 @@ public:
     // the file of that year or a later one.
     static void ValidarAnoLetivo(const Censo::TDataSet& dataSet, const QString& anoImportacao,
                                  const QString& anoLayout);
+    // The school years the file's schools give in their records "00", in
+    // order ("2020"; "" for none): the years whose minutes take the file's
+    // census codes, which the window shows.
+    static QString AnosLetivosDasAtas(const Censo::TDataSet& dataSet);
 
     // One school of the file, record "00" and its children, through every
     // persister in order.
@@ -79,6 +84,9 @@ public:
     // must say of itself (a reading or an import stopped short).
     static QString MensagemSucesso();
     static QString PerguntaErros(const QStringList& ressalvas = {});
+    // A run without errors that replaced stored names by the file's: the
+    // success, how many names, and whether to see them.
+    static QString PerguntaNomesTrocados(int quantidade);
 
     // The schools whose record "00" the reader refused (a column missing,
     // a school given twice): what is said of each, naming the school's

@@ -68,7 +68,8 @@ bool TLGPersistirImportacao::ValidarCEP(const TRegistro* registro, const QString
 }
 
 void TLGPersistirImportacao::AdicionarCriticaCampo(const TRegistro* registro, const QString& campo,
-                                                   const QString& codigoEscolaInep, const QString& descricao)
+                                                   const QString& codigoEscolaInep, const QString& descricao,
+                                                   EnTipoCritica tipo)
 {
     const TOrigem origem = Origem(registro);
     // A field the record does not have gives no details, rather than the
@@ -77,9 +78,9 @@ void TLGPersistirImportacao::AdicionarCriticaCampo(const TRegistro* registro, co
     const QString valor = c ? c->GetTextoCenso() : QString();
     const QString tamanho = c ? QString::number(c->GetTamanhoMaximo()) : QString();
     const QString obrigatorio = c ? ControlUtils::BoolParaSimNao(c->GetObrigatorio()) : QString();
-    const QString tipo = c ? EnTipoCampo::ToStr(c->GetTipo()) : QString();
+    const QString tipoDado = c ? EnTipoCampo::ToStr(c->GetTipo()) : QString();
     m_importacao.AdicionarCritica(origem.Modulo, origem.Registro, GetCodigoInep(), campo, valor, origem.NumeroLinha,
-                                  tamanho, obrigatorio, tipo, descricao, codigoEscolaInep);
+                                  tamanho, obrigatorio, tipoDado, descricao, codigoEscolaInep, tipo);
 }
 
 void TLGPersistirImportacao::AdicionarCritica(const TRegistro* registro, const QString& campo,

@@ -7,6 +7,7 @@
 // parameters' list, carrying the census code of the entity being saved
 // (GetCodigoInep) and the school's census code, so the report shows only
 // those of the schools the user chose.
+#include "ClsCritica.h"
 #include "ClsDefinicaoCampo.h"
 #include "EnumRegistroCensoNovo.h"
 
@@ -49,9 +50,10 @@ public:
 
     // A critic on a field of a record, with every detail of the field (value,
     // line, size, required, type). A null record leaves the record's texts
-    // empty.
+    // empty. An Alerta is no error: what the import did, said (a name
+    // replaced).
     void AdicionarCriticaCampo(const TRegistro* registro, const QString& campo, const QString& codigoEscolaInep,
-                               const QString& descricao);
+                               const QString& descricao, EnTipoCritica tipo = EnTipoCritica::Erro);
     // The same without the field's value, size, required flag and type.
     void AdicionarCritica(const TRegistro* registro, const QString& campo, const QString& codigoEscolaInep,
                           const QString& descricao);

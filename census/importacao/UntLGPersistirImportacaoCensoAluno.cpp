@@ -2,6 +2,7 @@
 
 #include "ClsAluno.h"
 #include "ClsAta.h"
+#include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "UntImportacaoCenso.h"
 #include "ClsListaAlunoAta.h"
@@ -159,9 +160,13 @@ void TLGPersistirImportacaoCensoAluno::Persistir()
         if (!passo.Roda)
             continue;
         m_motivoPasso.clear();
+        const int criticasAntes = Importacao().Criticas()->GetCount();
         const bool feito = Passo([this, &passo] { return (this->*passo.Executar)(); }, &m_motivoPasso);
-        // A step without its own line speaks on the student's.
-        if (!feito)
+        // A step that said why it failed has said it: its line gets no
+        // second critic ahead of the cause. One that did not (a failure of
+        // the database) speaks here, a step without its own line on the
+        // student's.
+        if (!feito && Importacao().Criticas()->GetCount() == criticasAntes)
             AdicionarCritica(passo.Registro ? passo.Registro : Registro30(), passo.Nome, EscolaInep(),
                              ComMotivo(FalhaSalvar(), m_motivoPasso));
         // The regular enrolment's line lands on the minutes' row when its
@@ -346,16 +351,46 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                             .arg(turmaInep);
         return false;
     }
+    // The minutes of the file's own school year, never another year's.
+    const int ano = TLGPersistirImportacaoTurmaRegular::AnoLetivoDaEscola(Registro00());
+    if (ano <= 0) {
+        AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("A linha da escola (registro 00, linha %1) não traz o início do ano letivo "
+                                        "(INICIO ANO LETIVO): sem o ano do arquivo não se sabe em que atas de "
+                                        "resultados finais gravar o código de matrícula INEP %2 do aluno, que não "
+                                        "foi gravado.")
+                             .arg(NumeroLinha(Registro00()))
+                             .arg(matricula));
+        m_motivoPasso = QStringLiteral("O arquivo não diz o seu ano letivo.");
+        return false;
+    }
     TLGAtas& atas = *m_atas.Criar();
     std::unique_ptr<TAta> ata =
-        atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep, Importacao().CodigoEscola());
+        atas.RecuperarAtaPorAlunoTurmaInep(m_aluno->CodigoAluno(), turmaInep, Importacao().CodigoEscola(), ano);
     if (!ata || ata->Codigo() <= 0) {
         const QString turma = Texto(m_regular, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed();
         // Whether he was in the class is known once its minutes are made,
         // when it is finalised: until then he is not said to be absent.
         const int codigoTurma = TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(
             turma.isEmpty() ? Texto(m_registro20, QStringLiteral("CODIGO TURMA ENTIDADE")).trimmed() : turma);
-        if (codigoTurma > 0 && atas.TurmaCensoNaoFinalizada(codigoTurma, Importacao().CodigoEscola())) {
+        const int anoTurma = codigoTurma > 0 ? atas.AnoLetivoTurma(codigoTurma, Importacao().CodigoEscola()) : 0;
+        if (anoTurma > 0 && anoTurma < ano) {
+            // A file of a year this database has not reached for the class.
+            AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                             QStringLiteral("A turma regular de código '%1' está no ano letivo de %2 neste sistema: o "
+                                            "código de matrícula INEP %3 do aluno vai para a linha dele na ata de "
+                                            "resultados finais de %4 da turma, que é gerada quando a turma é "
+                                            "finalizada no ano letivo de %4. ")
+                                     .arg(codigoTurma)
+                                     .arg(anoTurma)
+                                     .arg(matricula)
+                                     .arg(ano)
+                                 + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoNoAno(ano));
+            m_motivoPasso = QStringLiteral("A ata de resultados finais do ano do arquivo, que recebe o código de "
+                                           "matrícula, ainda não existe.");
+            return false;
+        }
+        if (codigoTurma > 0 && atas.TurmaCensoNaoFinalizada(codigoTurma, Importacao().CodigoEscola(), ano)) {
             AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
                              QStringLiteral("A turma regular de código '%1' ainda não foi finalizada: o código de "
                                             "matrícula INEP %2 do aluno vai para a linha dele na ata de resultados "
@@ -365,6 +400,36 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                                  + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar());
             m_motivoPasso = QStringLiteral("A turma ainda não foi finalizada: a ata de resultados finais que recebe o "
                                            "código de matrícula ainda não existe.");
+            return false;
+        }
+        // His class's line refused (the one his line names by its census
+        // code or by its key), its minutes did not take the code by which
+        // his row is found: when they hold him, that is why, not his absence.
+        const auto naAtaDaTurma = [&](const TRegistro* linhaTurma) {
+            const int codigo = TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(
+                Texto(linhaTurma, QStringLiteral("CODIGO TURMA ENTIDADE")));
+            std::unique_ptr<TAta> daTurma =
+                codigo > 0 ? atas.RecuperarAtaPorTurmaCenso(codigo, Importacao().CodigoEscola(), ano) : nullptr;
+            if (!daTurma || daTurma->Codigo() <= 0)
+                return false;
+            atas.RecuperarAlunosAta(*daTurma);
+            return daTurma->Alunos()->ObterPorCodigoAluno(m_aluno->CodigoAluno()) != nullptr;
+        };
+        const TRegistro* recusada = nullptr;
+        for (const TRegistro* linhaTurma : {static_cast<const TRegistro*>(m_registro20),
+                                            static_cast<const TRegistro*>(m_indice->TurmaPelaChave(m_regular))})
+            if (!recusada && linhaTurma && Importacao().NaoImportada(linhaTurma) && naAtaDaTurma(linhaTurma))
+                recusada = linhaTurma;
+        if (recusada) {
+            const QString numero = NumeroLinha(recusada);
+            AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                             QStringLiteral("A linha não foi importada: a linha%1 da turma de código %2 (registro 20), "
+                                            "em cuja ata de resultados finais o aluno está, não foi importada (veja a "
+                                            "crítica daquela linha): o código de matrícula INEP %3 do aluno não foi "
+                                            "gravado.")
+                                 .arg(numero.isEmpty() ? QString() : QLatin1Char(' ') + numero,
+                                      Texto(recusada, QStringLiteral("CODIGO TURMA ENTIDADE")))
+                                 .arg(matricula));
             return false;
         }
         AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
@@ -381,6 +446,35 @@ bool TLGPersistirImportacaoCensoAluno::PersistirMatriculaAta()
                          QStringLiteral("O aluno de código %1 não foi localizado na ata de código '%2'.")
                              .arg(m_aluno->CodigoAluno())
                              .arg(ata->Codigo()));
+        return false;
+    }
+    // A stored code is never replaced, and an enrolment code is one
+    // student's in a year.
+    if (ChavesPessoa::CodigoInepPreenchido(linha->CodigoMatriculaInep()) && linha->CodigoMatriculaInep() != matricula) {
+        AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("O código de matrícula INEP %1 do arquivo não foi gravado: a linha do aluno na "
+                                        "ata de resultados finais de %2 da turma de código INEP %3 já tem o código de "
+                                        "matrícula INEP %4, que foi mantido. Um código gravado nunca é trocado pela "
+                                        "importação; se o do arquivo é o certo, corrija-o na ata.")
+                             .arg(matricula)
+                             .arg(ano)
+                             .arg(turmaInep)
+                             .arg(linha->CodigoMatriculaInep()));
+        m_motivoPasso = QStringLiteral("A ata já tem outro código de matrícula para o aluno, que foi mantido.");
+        return false;
+    }
+    for (const TLGAtas::TDetentorCodigoInep& outro : atas.AlunosAtaComCodigoMatriculaInep(matricula, ano)) {
+        if (outro.CodigoAluno == m_aluno->CodigoAluno())
+            continue;
+        AdicionarCritica(m_regular, QStringLiteral("Aluno"), EscolaInep(),
+                         QStringLiteral("O código de matrícula INEP %1 não foi gravado: ele já está, em %2, na "
+                                        "linha do aluno de código %3 (%4) na ata de resultados finais da turma de "
+                                        "código %5 da escola %6 (código INEP %7). Um código de matrícula INEP é de "
+                                        "uma só matrícula.")
+                             .arg(QString::number(matricula), QString::number(ano), QString::number(outro.CodigoAluno),
+                                  outro.NomeAluno, QString::number(outro.CodigoTurma), outro.NomeEscola,
+                                  outro.CodigoEscolaInep));
+        m_motivoPasso = QStringLiteral("O código de matrícula é, no ano, o de outro aluno.");
         return false;
     }
     if (!atas.PersistirCodigoMatriculaINEPNoAlunoAta(*linha, matricula)) {

@@ -5,6 +5,7 @@
 #include "ClsRegistro.h"
 #include "ClsValida.h"
 #include "EnumAcao.h"
+#include "IntProgresso.h"
 #include "UntImportacaoCenso.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
@@ -22,6 +23,13 @@ bool Vazio(const QString& texto)
         if (c.isLetterOrNumber())
             return false;
     return true;
+}
+
+// A school's name as two spellings of it compare: capitals without
+// accents, blanks folded (as the lookup by name folds it).
+QString NomeDobrado(const QString& nome)
+{
+    return ControlUtils::RemoverAcentosMaiusculas(nome).simplified();
 }
 
 QString C(const char* nome)
@@ -68,8 +76,9 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         return;
     }
     m_registro10 = Registro00()->RegistroPorTipo(C("10"));
-    m_escolaInep = Texto(Registro00(), Coluna("CODIGO ESCOLA INEP"));
-    LocalizarEscola();
+    m_escolaInep = Importacao().CodigoEscolaDasCriticas(Registro00());
+    if (ValidarIdentificacao())
+        LocalizarEscola();
     // Made only now: the lookup gives the school (a new one when none is
     // found), and making a school makes its eighteen lists.
     if (!m_escola)
@@ -89,13 +98,7 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         else
             AdicionarCritica(Registro00(), m_campoRecusa, m_escolaInep, m_recusa);
         Importacao().LinhaNaoImportada(Registro00());
-        if (comRegistro10) {
-            AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
-                             ComMotivo(FalhaSalvar(), C("A escola desta linha (registro 00, linha %1) não foi salva; "
-                                                        "a sua infraestrutura não foi importada.")
-                                                          .arg(NumeroLinha(Registro00()))));
-            Importacao().LinhaNaoImportada(m_registro10);
-        }
+        RecusarLinhasDaEscola();
         // A school that was not saved has no classes to take census codes.
         Importacao().SetAcaoEscola(TImportacaoCenso::EscolaNaoSalva);
         return;
@@ -104,12 +107,13 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
                                                                     : TImportacaoCenso::EnDestinoLinha::Atualizada;
     Importacao().SetDestino(Registro00(), destino);
     // A stored school whose name the file corrects: the report says what
-    // the name was.
+    // the name was. Not an error: the line was imported as it is.
     if (!m_nomeAnterior.isEmpty())
         AdicionarCriticaCampo(Registro00(), C("NOME"), m_escolaInep,
                               C("O nome gravado no banco de dados para a escola desta linha, %1, foi trocado pelo "
                                 "nome do arquivo, %2.")
-                                  .arg(m_nomeAnterior, m_escola->Nome()));
+                                  .arg(m_nomeAnterior, m_escola->Nome()),
+                              EnTipoCritica::Alerta);
     if (comRegistro10 && m_escola->Situacao() != EnSituacaoEscola::EmAtividade) {
         // Only a school in activity answers the infrastructure.
         AdicionarCritica(m_registro10, C("Todos"), m_escolaInep,
@@ -125,6 +129,49 @@ void TLGPersistirImportacaoCensoEscola::Persistir()
         SalvarSubTabelas();
     Importacao().SetAcaoEscola(static_cast<TImportacaoCenso::EnAcaoEscola>(m_acao));
     Importacao().SetCodigoEscola(m_escola->CodigoEscola());
+}
+
+void TLGPersistirImportacaoCensoEscola::RecusarLinhasDaEscola()
+{
+    // The school's other lines are of a school this database did not take:
+    // a person, a class code or an enrolment code of theirs would land on
+    // whatever stored rows they matched, for a school the user has not
+    // confirmed. Each is left out, pointing at the school line's critic.
+    const QString texto = C("A linha não foi importada: a escola desta linha (registro 00, linha %1) não foi "
+                            "importada, e nenhuma linha da escola é importada sem ela (veja a crítica daquela linha).")
+                              .arg(NumeroLinha(Registro00()));
+    for (int i = 0; i < Registro00()->ContRegistros() && !Importacao().Interrompida(); ++i) {
+        TRegistro* linha = Registro00()->GetRegistro(i);
+        AdicionarCritica(linha, C("Todos"), m_escolaInep, texto);
+        Importacao().LinhaNaoImportada(linha);
+        if (EnRegistroCensoNovo::StrToRegistroCenso(linha->GetTipo()) == EnRegistroCensoNovo::Registro30)
+            Progresso::Atual().Incrementar(1);
+    }
+}
+
+bool TLGPersistirImportacaoCensoEscola::ValidarIdentificacao()
+{
+    // The census code says which school the line is, and the municipality
+    // confirms a stored school that holds it: a line without either could
+    // only be matched, or made, by its name.
+    if (Inteiro(Registro00(), Coluna("CODIGO ESCOLA INEP")) <= 0) {
+        m_campoRecusa = C("CODIGO ESCOLA INEP");
+        m_recusa = ComMotivo(C("A escola não foi importada: a linha não traz um código INEP da escola, e sem ele não "
+                               "se sabe qual escola do banco de dados é a do arquivo. Corrija o código INEP no "
+                               "arquivo e importe-o novamente."),
+                             MotivoCampoVazio(Registro00(), C("CODIGO ESCOLA INEP")));
+        return false;
+    }
+    if (Inteiro(Registro00(), Coluna("MUNICIPIO")) <= 0) {
+        m_campoRecusa = C("MUNICIPIO");
+        m_recusa = ComMotivo(C("A escola não foi importada: a linha não traz o município da escola, e sem ele não se "
+                               "confere se uma escola do banco de dados com o código INEP %1 é a do arquivo. "
+                               "Corrija o município no arquivo e importe-o novamente.")
+                                 .arg(m_escolaInep),
+                             MotivoCampoVazio(Registro00(), C("MUNICIPIO")));
+        return false;
+    }
+    return true;
 }
 
 const QString& TLGPersistirImportacaoCensoEscola::FalhaSalvar()
@@ -177,10 +224,22 @@ void TLGPersistirImportacaoCensoEscola::LocalizarEscola()
     }
     auto escola = m_escolas->RecuperarEscola(escolas.first().Codigo, true, false, false);
     // The stored school holding the code is in another municipality than
-    // the file's school: it is not the file's school, whose name, people and
-    // census codes would otherwise go to it.
-    if (escolas.first().PeloCodigoInep && municipio > 0 && escola && escola->CodigoMunicipio() > 0
-        && escola->CodigoMunicipio() != municipio) {
+    // the file's school, or in none its record names: it is not known to be
+    // the file's school, whose name, people and census codes would otherwise
+    // go to it.
+    if (escolas.first().PeloCodigoInep && escola && escola->CodigoMunicipio() <= 0) {
+        m_campoRecusa = C("CODIGO ESCOLA INEP");
+        m_recusa = C("A escola não foi importada: o código INEP %1 desta escola é, no banco de dados, o da escola %2 "
+                     "(escola de código %3), que não tem município no seu cadastro, e o arquivo dá a esta escola (%4) "
+                     "o município %5. Sem o município da escola do banco de dados não se confere se ela é a do "
+                     "arquivo: informe-o no cadastro da escola e importe o arquivo novamente.")
+                       .arg(codigo)
+                       .arg(escola->Nome().trimmed())
+                       .arg(escola->CodigoEscola())
+                       .arg(nome.trimmed(), NomeMunicipio(municipio));
+        return;
+    }
+    if (escolas.first().PeloCodigoInep && escola && escola->CodigoMunicipio() != municipio) {
         m_campoRecusa = C("CODIGO ESCOLA INEP");
         m_recusa = C("A escola não foi importada: o código INEP %1 desta escola é, no banco de dados, o da escola %2 "
                      "(escola de código %3), do município %4, e o arquivo dá a esta escola (%5) o município %6. Um "
@@ -245,8 +304,9 @@ bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
         return false;
     }
     // The census writes names in capitals without accents: a stored name
-    // that reads the same that way is the user's spelling and stays.
-    if (e.Nome().trimmed().isEmpty() || ControlUtils::RemoverAcentosMaiusculas(e.Nome()) != nome) {
+    // that reads the same that way, blanks aside, is the user's spelling and
+    // stays.
+    if (e.Nome().trimmed().isEmpty() || NomeDobrado(e.Nome()) != NomeDobrado(nome)) {
         if (e.CodigoEscola() > 0)
             m_nomeAnterior = e.Nome().trimmed();
         e.SetNome(nome);

@@ -32,7 +32,12 @@ public:
     const TEscola& Escola() const { return *m_escola; }
 
 private:
+    // False, with the refusal, when the line lacks what tells which school
+    // it is (its census code, its municipality).
+    bool ValidarIdentificacao();
     void LocalizarEscola();
+    // Each line of a school not saved is left out with a critic.
+    void RecusarLinhasDaEscola();
     void ValidarCodigoInep(qint64 codigo, int codigoUF);
     bool SalvarEscola();
     void SalvarIdentificacao();

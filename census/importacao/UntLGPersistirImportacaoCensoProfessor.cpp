@@ -2,6 +2,7 @@
 
 #include "ClsCargo.h"
 #include "ClsEscola.h"
+#include "ClsListaCriticas.h"
 #include "ClsRegistro.h"
 #include "ClsServidor.h"
 #include "EnumAcessoCargoGestor.h"
@@ -120,9 +121,14 @@ void TLGPersistirImportacaoCensoProfessor::Persistir()
         {QStringLiteral("Pós-graduações"), &TLGPersistirImportacaoCensoProfessor::PersistirPosGraduacoes},
         {QStringLiteral("Outros cursos"), &TLGPersistirImportacaoCensoProfessor::PersistirOutrosCursos},
     };
-    for (const auto& [nome, passo] : passos)
-        if (!Passo([this, passo = passo] { return (this->*passo)(); }))
+    // A step that said why it failed has said it; one that did not gets
+    // the failure of the database.
+    for (const auto& [nome, passo] : passos) {
+        const int criticasAntes = Importacao().Criticas()->GetCount();
+        if (!Passo([this, passo = passo] { return (this->*passo)(); })
+            && Importacao().Criticas()->GetCount() == criticasAntes)
             AdicionarCritica(Registro30(), nome, EscolaInep(), FalhaSalvar());
+    }
 }
 
 // ----- record "30" -----

@@ -83,9 +83,9 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
     m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
     const auto situacao =
         EnSituacaoEscola::CodigoToSituacaoEscola(int(Inteiro(Registro00(), TNomeColuna("SITUACAO"))));
+    // Each line of a school not in activity says why it was left out; the
+    // lines a school does not have are not criticised.
     if (situacao != EnSituacaoEscola::EmAtividade) {
-        nulo(EnRegistroCensoNovo::Registro30, registroNulo);
-        nulo(EnRegistroCensoNovo::Registro40, registroNulo);
         NaoImportarPessoas(situacao);
         return;
     }
@@ -129,10 +129,6 @@ void TLGPersistirImportacaoCensoProfessorAluno::Persistir()
         if (tipo == EnRegistroCensoNovo::Registro50 || tipo == EnRegistroCensoNovo::Registro60)
             DestinoVinculo(registro);
     }
-    if (!m_registro30)
-        nulo(EnRegistroCensoNovo::Registro30, registroNulo);
-    if (!m_registro40)
-        nulo(EnRegistroCensoNovo::Registro40, registroNulo);
 }
 
 void TLGPersistirImportacaoCensoProfessorAluno::PersistirPessoa(TRegistro* registro30)

@@ -190,8 +190,8 @@ bool TLGPersistirImportacaoPessoa::SalvarPessoa(TImportacaoCenso::EnPessoa tipo,
         Importacao().RegistrarPessoaTomada(tipo, CodigoCarregado(), linha);
         if (!decisao.Aviso.isEmpty())
             AdicionarCritica(m_registro30, QStringLiteral("Todos"), EscolaInep(), decisao.Aviso);
-        for (const auto& [campo, texto] : std::as_const(m_criticasSeImportada))
-            AdicionarCriticaCampo(m_registro30, campo, EscolaInep(), texto);
+        for (const TCriticaSeImportada& critica : std::as_const(m_criticasSeImportada))
+            AdicionarCriticaCampo(m_registro30, critica.Campo, EscolaInep(), critica.Texto, critica.Tipo);
         m_criticasSeImportada.clear();
         Importacao().SetDestino(m_registro30, decisao.Desfecho == TIdentificacaoPessoaCenso::EnDesfecho::Nova
                                                   ? TImportacaoCenso::EnDestinoLinha::Gravada
@@ -219,9 +219,10 @@ bool TLGPersistirImportacaoPessoa::ChaveAceita(const QString& campo, const QStri
     return false;
 }
 
-void TLGPersistirImportacaoPessoa::AdicionarCriticaSeImportada(const QString& campo, const QString& texto)
+void TLGPersistirImportacaoPessoa::AdicionarCriticaSeImportada(const QString& campo, const QString& texto,
+                                                               EnTipoCritica tipo)
 {
-    m_criticasSeImportada.append({campo, texto});
+    m_criticasSeImportada.append({campo, texto, tipo});
 }
 
 QString TLGPersistirImportacaoPessoa::CodigoPessoa(qint64 codigoInep, const TRegistro* registro) const
@@ -269,12 +270,14 @@ bool TLGPersistirImportacaoPessoa::PreencherNome(P& pessoa)
     if (gravado.isEmpty()
         || TIdentificacaoPessoaCenso::NomeComparado(gravado) != TIdentificacaoPessoaCenso::NomeComparado(nome)) {
         // A person found by a key, with his name corrected in the census:
-        // the report says what the name was.
+        // the report says what the name was, as what was done, not as an
+        // error.
         if (!gravado.isEmpty())
             AdicionarCriticaSeImportada(QStringLiteral("NOME"),
                                         QStringLiteral("O nome gravado no banco de dados para a pessoa desta linha, "
                                                        "%1, foi trocado pelo nome do arquivo, %2.")
-                                            .arg(gravado, nome));
+                                            .arg(gravado, nome),
+                                        EnTipoCritica::Alerta);
         pessoa.SetNome(nome);
     }
     return true;

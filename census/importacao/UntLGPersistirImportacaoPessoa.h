@@ -12,7 +12,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -88,8 +87,10 @@ protected:
     bool ChaveAceita(const QString& campo, const QString& nomeChave, bool gravadaPreenchida, const QString& gravado,
                      const QString& doArquivo);
     // A critic on a column that holds only when the person's line is
-    // imported: kept until the save, dropped when the line is refused.
-    void AdicionarCriticaSeImportada(const QString& campo, const QString& texto);
+    // imported: kept until the save, dropped when the line is refused. An
+    // Alerta says what the import did (a name replaced), and is no error.
+    void AdicionarCriticaSeImportada(const QString& campo, const QString& texto,
+                                     EnTipoCritica tipo = EnTipoCritica::Erro);
     // The code a person's critics carry: the census code when he has one
     // (stored, or in the line), otherwise the file's own key ("PROF41").
     QString CodigoPessoa(qint64 codigoInep, const TRegistro* registro) const;
@@ -125,6 +126,11 @@ private:
     TRegistro* m_registro30;
     bool m_importada = false;
     QString m_motivo;
-    // (column, text) of the critics said once the person is saved.
-    QList<QPair<QString, QString>> m_criticasSeImportada;
+    // The critics said once the person is saved.
+    struct TCriticaSeImportada {
+        QString Campo;
+        QString Texto;
+        EnTipoCritica Tipo;
+    };
+    QList<TCriticaSeImportada> m_criticasSeImportada;
 };

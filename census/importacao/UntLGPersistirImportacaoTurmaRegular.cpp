@@ -1,13 +1,17 @@
 #include "UntLGPersistirImportacaoTurmaRegular.h"
 
 #include "ClsAta.h"
+#include "ClsCampo.h"
 #include "ClsRegistro.h"
 #include "UntImportacaoCenso.h"
 #include "IntProgresso.h"
+#include "UntChavesPessoa.h"
 #include "UntLGAtas.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 TLGPersistirImportacaoTurmaRegular::TLGPersistirImportacaoTurmaRegular(TImportacaoCenso& importacao,
                                                                        TRegistro* registro00)
@@ -30,6 +34,20 @@ QString TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()
                           "\"Finalizar período letivo\").");
 }
 
+QString TLGPersistirImportacaoTurmaRegular::ImportarDeNovoNoAno(int anoLetivo)
+{
+    return QStringLiteral("Importe este arquivo de novo depois que a turma for finalizada no ano letivo de %1 "
+                          "(\"Turmas\" › \"Ferramentas\" › \"Finalizar período letivo\").")
+        .arg(anoLetivo);
+}
+
+int TLGPersistirImportacaoTurmaRegular::AnoLetivoDaEscola(const TRegistro* registro00)
+{
+    const TCampo* inicio = registro00 ? registro00->GetCampo(QStringLiteral("INICIO ANO LETIVO")) : nullptr;
+    const QDate data = inicio ? inicio->GetValorData() : QDate();
+    return data.isValid() ? data.year() : 0;
+}
+
 // This system writes its regular classes' codes in plain decimal, so only
 // such a text is one of its classes': 4294967306 is no class 10, nor "0010".
 int TLGPersistirImportacaoTurmaRegular::CodigoTurmaDoSistema(const QString& chave)
@@ -45,7 +63,6 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
         return;
     m_escolaInep = Texto(Registro00(), QStringLiteral("CODIGO ESCOLA INEP")).trimmed();
     const auto acao = Importacao().AcaoEscola();
-    bool algumaTurma = false;
     // The school's first line of each class key and of each class census
     // code: a later line with either would be written over it.
     QHash<QString, const TRegistro*> porChave;
@@ -54,7 +71,6 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
         TRegistro* registro = Registro00()->GetRegistro(i);
         if (EnRegistroCensoNovo::StrToRegistroCenso(registro->GetTipo()) != EnRegistroCensoNovo::Registro20)
             continue;
-        algumaTurma = true;
         m_registro20 = registro;
         if (registro->ContCampos() == 0) {
             AdicionarCritica(registro, QStringLiteral("Todos"), m_escolaInep,
@@ -91,9 +107,8 @@ void TLGPersistirImportacaoTurmaRegular::Persistir()
             porCodigoInep.insert(m_turmaInep, registro);
         PersistirTurma(registro, acao);
     }
-    if (!algumaTurma && acao == TImportacaoCenso::EscolaAlterada)
-        AdicionarCritica(nullptr, QStringLiteral("Todos"), m_escolaInep,
-                         QStringLiteral("Nenhum dado importado pois o registro é nulo."));
+    // A school without class lines (its school lines alone, say) has
+    // nothing wrong: no critic is said of the lines it does not have.
 }
 
 void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, TImportacaoCenso::EnAcaoEscola acao)
@@ -132,18 +147,29 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
                          .arg(codigo));
         return;
     }
+    // The minutes of the file's own school year: a file of 2020 read while
+    // the settings still name 2019 for the final census writes nothing into
+    // 2019's minutes.
+    const int ano = AnoLetivoDaEscola(Registro00());
     bool falhou = false;
+    QString recusa;
     try {
-        if (turma > 0 && escolarizacao == 1)
-            m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(turma, Importacao().CodigoEscola());
-        if (m_ata && m_ata->Codigo() > 0)
-            falhou = !m_atas.Criar()->PersistirCodigoINEPTurmaNasAtas(*m_ata, m_turmaInep);
+        if (turma > 0 && escolarizacao == 1 && ano > 0)
+            m_ata = m_atas.Criar()->RecuperarAtaPorTurmaCenso(turma, Importacao().CodigoEscola(), ano);
+        if (m_ata && m_ata->Codigo() > 0) {
+            recusa = CodigoRecusado(ano, turma, codigo);
+            if (recusa.isEmpty())
+                falhou = !m_atas.Criar()->PersistirCodigoINEPTurmaNasAtas(*m_ata, m_turmaInep, ano);
+        }
     } catch (const std::exception& erro) {
         if (Progresso::Cancelado(erro))
             throw;
         falhou = true;
     }
-    if (falhou) {
+    if (!recusa.isEmpty()) {
+        AdicionarCriticaCampo(registro20, QStringLiteral("CODIGO TURMA INEP"), m_escolaInep, recusa);
+        Importacao().LinhaNaoImportada(registro20);
+    } else if (falhou) {
         AdicionarCriticaCampo(registro20, QStringLiteral("CODIGO TURMA INEP"), m_escolaInep,
                               QStringLiteral("Não foi possível importar o código da turma INEP na ata."));
         Importacao().LinhaNaoImportada(registro20);
@@ -161,7 +187,12 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
         naoImportada(QStringLiteral("O código %1 da turma (CODIGO TURMA ENTIDADE) não é o de nenhuma turma deste "
                                     "sistema: o código INEP %2 da turma não foi gravado.")
                          .arg(chave, codigo));
-    } else if (m_atas.Criar()->TurmaCensoNaoFinalizada(turma, Importacao().CodigoEscola())) {
+    } else if (ano <= 0) {
+        naoImportada(QStringLiteral("A linha da escola (registro 00, linha %1) não traz o início do ano letivo "
+                                    "(INICIO ANO LETIVO): sem o ano do arquivo não se sabe em que atas de resultados "
+                                    "finais gravar o código INEP %2 da turma, que não foi gravado.")
+                         .arg(NumeroLinha(Registro00()), codigo));
+    } else if (m_atas.Criar()->TurmaCensoNaoFinalizada(turma, Importacao().CodigoEscola(), ano)) {
         // A file read back before the class is closed, as soon as the census
         // returns it: the minutes that keep the code come with the closing.
         naoImportada(QStringLiteral("A turma de código %1 ainda não foi finalizada: a ata de resultados finais, que "
@@ -169,7 +200,50 @@ void TLGPersistirImportacaoTurmaRegular::PersistirTurma(TRegistro* registro20, T
                          .arg(turma)
                          .arg(codigo)
                      + ImportarDeNovoAposFinalizar());
+    } else if (const int anoTurma = m_atas.Criar()->AnoLetivoTurma(turma, Importacao().CodigoEscola());
+               anoTurma > 0 && anoTurma < ano) {
+        // A file of a year this database has not reached for the class.
+        naoImportada(QStringLiteral("A turma de código %1 está no ano letivo de %2 neste sistema: a ata de resultados "
+                                    "finais de %3, que recebe o código INEP %4 da turma, é gerada quando a turma é "
+                                    "finalizada no ano letivo de %3. ")
+                         .arg(turma)
+                         .arg(anoTurma)
+                         .arg(ano)
+                         .arg(codigo)
+                     + ImportarDeNovoNoAno(ano));
     } else {
         naoImportada(QString());
     }
+}
+
+QString TLGPersistirImportacaoTurmaRegular::CodigoRecusado(int anoLetivo, int turma, const QString& codigo)
+{
+    TLGAtas& atas = *m_atas.Criar();
+    const QList<int> grupo = atas.ListarCodigosAtasMulti(*m_ata, anoLetivo);
+    const QString doArquivo = QString::number(m_turmaInep);
+    const QString ano = QString::number(anoLetivo);
+    for (const QString& gravado : atas.CodigosTurmaInep(grupo))
+        if (ChavesPessoa::CodigoInepPreenchido(gravado) && !ChavesPessoa::MesmaChave(gravado, doArquivo))
+            return QStringLiteral("A linha não foi importada: a ata de resultados finais de %1 da turma de código %2 "
+                                  "já tem o código INEP %3, e o arquivo dá à turma o código INEP %4. Um código "
+                                  "gravado nunca é trocado pela importação: o código %3 foi mantido; se o do arquivo "
+                                  "é o certo, corrija-o na ata.")
+                .arg(ano, QString::number(turma), gravado, codigo);
+    // Another class's minutes of the year (another school's too: the file's
+    // schools before this one wrote theirs) already hold the code.
+    QStringList outras;
+    for (const TLGAtas::TDetentorCodigoInep& detentor : atas.AtasComCodigoTurmaInep(m_turmaInep, anoLetivo))
+        if (!grupo.contains(detentor.CodigoAta))
+            outras << QStringLiteral("de código %1 da escola %2 (código INEP %3)")
+                          .arg(QString::number(detentor.CodigoTurma), detentor.NomeEscola, detentor.CodigoEscolaInep);
+    if (outras.isEmpty())
+        return QString();
+    const QString onde = outras.size() == 1
+                             ? QStringLiteral("na ata de resultados finais de %1 da turma %2").arg(ano, outras.first())
+                             : QStringLiteral("nas atas de resultados finais de %1 das turmas %2")
+                                   .arg(ano, outras.join(QStringLiteral("; ")));
+    return QStringLiteral("A linha não foi importada: o código INEP %1 da turma de código %2 já está %3. Um código "
+                          "INEP é de uma só turma: ele não foi gravado, para que duas turmas não fiquem com o mesmo "
+                          "código.")
+        .arg(codigo, QString::number(turma), onde);
 }

@@ -1,5 +1,6 @@
 #include "UntLGRelatorioCriticasImportacaoCenso.h"
 
+#include "ClsCritica.h"
 #include "ClsListaCriticas.h"
 #include "ClsMensagem.h"
 #include "NxqHtml.h"
@@ -74,9 +75,12 @@ void TLGRelatorioCriticasImportacaoCenso::ValidarParametros()
 
 QString TLGRelatorioCriticasImportacaoCenso::Bloco(int numero, const TCritica& critica)
 {
+    // An alert is what the import did and is no error (a name it replaced).
+    const QString titulo = critica.Tipo() == EnTipoCritica::Alerta ? QStringLiteral("Número do Alerta %1")
+                                                                   : QStringLiteral("Número do Erro %1");
     return QStringLiteral("<table class=\"TabelaDeErros\" id=\"table2\">\r\n<tr>\r\n<td colspan=\"2\" "
-                          "class=\"PrimeiraColunaTitulo\">Número do Erro %1</td>\r\n</tr>\r\n")
-               .arg(numero)
+                          "class=\"PrimeiraColunaTitulo\">%1</td>\r\n</tr>\r\n")
+               .arg(titulo.arg(numero))
            + Linha("Módulo..................:", critica.Modulo())
            + Linha("Registro.................:", critica.Registro())
            + Linha("Código INEP..........:", critica.Codigo())
@@ -151,7 +155,12 @@ QString TLGRelatorioCriticasImportacaoCenso::MontarHtml()
         html += QStringLiteral("<p class=\"Ressalva\"><b>%1</b></p>\r\n").arg(Html::Escapar(ressalva));
     if (m_contagem)
         html += Contagem();
-    for (int i = 0; i < m_criticas.GetCount(); ++i)
-        html += Bloco(i + 1, *m_criticas.GetItens(i));
+    // Errors and alerts each numbered on their own.
+    int erros = 0;
+    int alertas = 0;
+    for (int i = 0; i < m_criticas.GetCount(); ++i) {
+        const TCritica& critica = *m_criticas.GetItens(i);
+        html += Bloco(critica.Tipo() == EnTipoCritica::Alerta ? ++alertas : ++erros, critica);
+    }
     return html + QStringLiteral("</body>\r\n</html>");
 }

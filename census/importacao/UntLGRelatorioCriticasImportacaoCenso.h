@@ -1,9 +1,9 @@
 #pragma once
 // TLGRelatorioCriticasImportacaoCenso: the critics that kept data of a
-// census import out of the database, as one printed page opened in the
-// browser: the letterhead, the title and one numbered block per critic
-// (module, record, census code, field, value, line, size, required,
-// description). Above them, when the import gives them, what it said of the
+// census import out of the database, and the alerts of what it replaced, as
+// one printed page opened in the browser: the letterhead, the title and one
+// numbered block per critic, errors and alerts numbered apart (module,
+// record, census code, field, value, line, size, required, description). Above them, when the import gives them, what it said of the
 // run (a reading or an import stopped short) and the count of the schools'
 // lines by record code and by what became of them: stored, updated, only
 // their census code written, nothing here to land on, not imported, not

@@ -141,8 +141,12 @@ void TUIImportacaoCenso::LerArquivo(const QString& arquivo)
     m_atual->SetCaminhoArquivoLayout(CaminhoLayoutCensoImportacao());
     m_atual->SetCaminhoArquivoCenso(arquivo);
     ui->LstEscolas->clear();
+    ui->EdtAnoLetivoAtas->clear();
     m_escolas.clear();
     m_dataSet = m_logica.LerArquivo(*m_atual);
+    // The census codes go into the minutes of the file's own year, whatever
+    // year the settings name: the user sees which before importing.
+    ui->EdtAnoLetivoAtas->setText(TLGImportacaoCenso::AnosLetivosDasAtas(*m_dataSet));
     m_escolas = m_dataSet->GetListaEscolas();
     for (const auto& escola : m_escolas) {
         auto* item = new QTreeWidgetItem(ui->LstEscolas);
@@ -190,6 +194,7 @@ void TUIImportacaoCenso::Recomecar()
     // file is read.
     ui->LstEscolas->clear();
     ui->EdtLocalizacaoArquivoCenso->clear();
+    ui->EdtAnoLetivoAtas->clear();
     NovaImportacao();
     m_escolas.clear();
 }

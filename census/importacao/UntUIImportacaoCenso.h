@@ -1,7 +1,8 @@
 #pragma once
 // The census import window: the initial census's base year and reference
 // date (the file it reads is that census's return), the census file (chosen
-// in a file dialog and read at once) and the list of its schools to tick;
+// in a file dialog and read at once) with the school year whose minutes take
+// its census codes, and the list of its schools to tick;
 // "Ok" imports the ticked ones. After each import the window starts over (a
 // fresh parameters object, no file, no schools) and stays open. It owns the
 // data set read from the file and the school entries of that data set.

@@ -8,6 +8,7 @@
 #include "NxqListaColunas.h"
 #include "UntColunasLivros.h"
 #include "UntLGLivros.h"
+#include "UntRelogio.h"
 #include "UntUICadastroEmprestimos.h"
 #include "UntUICadastroLivros.h"
 #include "UntUIConsultaLivros.h"
@@ -119,7 +120,7 @@ void TLGLivros::FiltrarSituacao(const QString& situacao)
         adicionar(QStringLiteral("DATADEVOLUCAOPREVISTA"), Filtros::kData, Filtros::Diferente,
                   QStringLiteral("30/12/1899"));
         adicionar(QStringLiteral("DATADEVOLUCAOPREVISTA"), Filtros::kData, Filtros::Menor,
-                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                  Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
     } else if (situacao == QLatin1String("inativo")) {
         adicionar(QStringLiteral("INATIVO"), Filtros::kTexto, Filtros::Igual, QStringLiteral("SIM"));
     }

@@ -6,12 +6,15 @@
 #include "NxqMorUtils.h"
 #include "UntExcecoes.h"
 #include "UntLGLivros.h"
+#include "UntRelogio.h"
 #include "ui_UntUICadastroEmprestimos.h"
 
 #include <QDate>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 const QString kSemLocatario = QStringLiteral("(SELECIONE UM %1 CLICANDO NO BOTÃO AO LADO)");
@@ -57,12 +60,22 @@ TUICadastroEmprestimos::~TUICadastroEmprestimos() = default;
 
 QString TUICadastroEmprestimos::Hoje()
 {
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return TextoData(Relogio::Hoje());
 }
 
 QString TUICadastroEmprestimos::Agora()
 {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    return TextoHora(Relogio::Agora().time());
+}
+
+QString TUICadastroEmprestimos::TextoData(const QDate& data)
+{
+    return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TUICadastroEmprestimos::TextoHora(const QTime& hora)
+{
+    return hora.toString(QStringLiteral("HH:mm"));
 }
 
 bool TUICadastroEmprestimos::Vazio(const QLineEdit* campo)
@@ -115,11 +128,14 @@ void TUICadastroEmprestimos::EntidadeParaControles()
             m_ui->EdtUsuarioDevolucao->setText(m_usuario);
             m_ui->MskDataDevolucao->setFocus();
         } else {
+            // The new loan starts today: its period counts from the date the
+            // loan was due, or from today when that date is past (a loan is
+            // never due before it starts).
             m_dataRetida = m_ui->MskDataPrevDevolucao->displayText();
             const QDate retida = Data(m_ui->MskDataPrevDevolucao);
             if (retida.isValid())
                 m_ui->MskDataPrevDevolucao->setText(
-                    retida.addDays(TLGLivros::PrazoDevolucao()).toString(QStringLiteral("dd/MM/yyyy")));
+                    TextoData(std::max(retida, Relogio::Hoje()).addDays(TLGLivros::PrazoDevolucao())));
             m_ui->EdtUsuarioDevolucao->setText(m_usuario);
             m_ui->MskDataPrevDevolucao->setFocus();
         }
@@ -228,7 +244,7 @@ bool TUICadastroEmprestimos::ChecarData(QLineEdit* campo, bool ateHoje)
         RecusarCampo(MensagemCampoInvalida(QStringLiteral("Data")), campo);
         return false;
     }
-    if (ateHoje && Data(campo) > QDate::currentDate()) {
+    if (ateHoje && Data(campo) > Relogio::Hoje()) {
         RecusarCampo(kOrdem.arg(QStringLiteral("menor"), QStringLiteral("a data atual")), campo);
         return false;
     }
@@ -272,10 +288,18 @@ bool TUICadastroEmprestimos::MskDataPrevDevolucaoExit()
         RecusarCampo(MensagemCampoInvalida(QStringLiteral("Data de devolução prevista")), campo);
         return false;
     }
-    const QDate emprestimo = Data(m_ui->MskDataEmprestimo);
-    if (emprestimo.isValid() && Data(campo) < emprestimo) {
-        RecusarCampo(kOrdem.arg(QStringLiteral("maior ou igual"), QStringLiteral("a Data do empréstimo")), campo);
-        return false;
+    // An extension's loan starts today.
+    if (m_acao == EnAcaoEmprestimo::Prorrogacao) {
+        if (Data(campo) < Relogio::Hoje()) {
+            RecusarCampo(kOrdem.arg(QStringLiteral("maior ou igual"), QStringLiteral("a data atual")), campo);
+            return false;
+        }
+    } else {
+        const QDate emprestimo = Data(m_ui->MskDataEmprestimo);
+        if (emprestimo.isValid() && Data(campo) < emprestimo) {
+            RecusarCampo(kOrdem.arg(QStringLiteral("maior ou igual"), QStringLiteral("a Data do empréstimo")), campo);
+            return false;
+        }
     }
     CalcularAtraso();
     return true;

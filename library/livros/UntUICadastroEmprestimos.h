@@ -70,9 +70,12 @@ private:
     static bool Vazio(const QLineEdit* campo);
     static QDate Data(const QLineEdit* campo);
     static QTime Hora(const QLineEdit* campo);
-    // The date and the time now, as the date and time fields show them.
+    // The date and the time now (the program's clock), as the date and time
+    // fields show them.
     static QString Hoje();
     static QString Agora();
+    static QString TextoData(const QDate& data);
+    static QString TextoHora(const QTime& hora);
 
     std::unique_ptr<Ui::TUICadastroEmprestimos> m_ui;
     TLGLivros& m_logica;

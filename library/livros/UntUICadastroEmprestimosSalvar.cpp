@@ -7,7 +7,10 @@
 #include "ClsMensagem.h"
 #include "UntExcecoes.h"
 #include "UntLGLivros.h"
+#include "UntRelogio.h"
 #include "ui_UntUICadastroEmprestimos.h"
+
+#include <QDateTime>
 
 QList<TUICadastro::TPasso> TUICadastroEmprestimos::PassosValidacao()
 {
@@ -101,18 +104,21 @@ bool TUICadastroEmprestimos::Salvar()
                 QStringLiteral("Não é possível realizar a operação, pois o livro selecionado ainda não foi emprestado."));
             return false;
         }
-        // The open loan is closed now, the day the extension is made (its
-        // expected date may still lie ahead: no row is dated in the future),
-        // keeping the date it was expected back. The new loan keeps the real
-        // start of the loan, so the book can come back any day from then.
-        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Nenhuma, livro, m_codigoHistorico, m_usuario, Agora(),
-                                              Hoje(), m_dataRetida, usuarioEmprestimo, horaEmprestimo,
-                                              dataEmprestimo, servidor, aluno))
+        // The open loan ends now, the day and hour the extension is made
+        // (its expected date may still lie ahead: no row is dated in the
+        // future), keeping the date it was expected back; the new loan starts
+        // at that very moment, read once. The book's history reads one loan
+        // after the other, none starting before the one it follows ended.
+        const QDateTime agora = Relogio::Agora();
+        const QString dia = TextoData(agora.date());
+        const QString hora = TextoHora(agora.time());
+        if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Nenhuma, livro, m_codigoHistorico, m_usuario, hora,
+                                              dia, m_dataRetida, usuarioEmprestimo, horaEmprestimo, dataEmprestimo,
+                                              servidor, aluno))
             return Falhar(QStringLiteral("realizar a devolução da prorrogação do livro"));
         int codigo = 0;
         if (!m_logica.PersistirHistoricoLivro(EnAcaoEmprestimo::Prorrogacao, livro, codigo, m_usuario, QString(),
-                                              QString(), prevista, usuarioEmprestimo, horaEmprestimo, dataEmprestimo,
-                                              servidor, aluno))
+                                              QString(), prevista, usuarioEmprestimo, hora, dia, servidor, aluno))
             return Falhar(QStringLiteral("inserir o empréstimo da prorrogação do livro"));
         m_codigoHistorico = codigo;
         return true;

@@ -5,6 +5,7 @@
 #include "UntExcecoes.h"
 #include "UntLGControlUtilsControles.h"
 #include "UntLGLivros.h"
+#include "UntRelogio.h"
 #include "ui_UntUICadastroLivros.h"
 
 #include <QApplication>
@@ -183,7 +184,7 @@ bool TUICadastroLivros::ChecarData(QLineEdit* campo)
     QString aviso;
     if (!Data(campo).Definida())
         aviso = MensagemCampoInvalida(QStringLiteral("Data"));
-    else if (Data(campo).ParaQDate() > QDate::currentDate())
+    else if (Data(campo).ParaQDate() > Relogio::Hoje())
         aviso = QStringLiteral("A data informada deve ser %1 do que %2.")
                     .arg(QStringLiteral("menor"), QStringLiteral("a data atual"));
     if (aviso.isEmpty())

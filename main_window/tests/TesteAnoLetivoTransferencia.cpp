@@ -6,8 +6,9 @@
 // her the new school's class and its school, but she leaves the network. Her
 // transfer file, exported from the transfers' window, carries the finished
 // year of 2026 her record holds; her transfer document, printed, says she
-// left and shows that year; the class window and the student grid no longer
-// count her, both showing her as transferred out of the class she left.
+// left and shows that year. Her stay of 2027, which never began, is undone:
+// no stay of hers ends before it begins, her school record, printed, ends
+// with 2026, and the class window and the student grid no longer count her.
 #include "SuporteAnoLetivo.h"
 
 #include "DialogosTeste.h"
@@ -95,6 +96,12 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
                            "18/12/2026. Informe uma data entre 19/12/2026 e 21/12/2026.",
                            "Deseja exportar a transferência do aluno agora?"}));
     ASSERT_EQ(Banco("SELECT RESULTADOFINAL FROM TABALUNO WHERE NOME = 'CARLA DIAS MOURA'").toString(), "TRANSFERIDO");
+    // She leaves from her stay of 2026: none of hers ends before it begins,
+    // and 2027 holds no stay of hers.
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM TABALUNOSTURMAS L JOIN TABALUNO A ON A.CODIGOALUNO = L.CODIGOALUNO WHERE "
+                     "A.NOME = 'CARLA DIAS MOURA' AND (L.DATAMOVIMENTO < L.DATAMATRICULA OR L.DATAMATRICULA >= "
+                     "'2027-01-01')"),
+              0);
 
     // The file, from the transfers' window.
     QWidget* transferencias = AbrirConsulta("ActTransferencias", "TUIConsultaTransferencias");
@@ -143,6 +150,15 @@ void AnoLetivo::TransferenciaNoAnoSeguinte()
               std::pair{matematica, historico.first().value(matematica).Media}})
             EXPECT_TRUE(MostraNota(documento, nota))
                 << disciplina.toStdString() << " " << nota.toStdString() << " of 2026: " << series;
+    });
+
+    // Her school record, printed: her last year is 2026's, which she
+    // finished; she was never in 2027's.
+    const QString registro = ImprimirHistorico(carla);
+    ConferirSemParar([&registro] {
+        EXPECT_TRUE(registro.contains(QStringLiteral("5º ANO"))) << registro.toStdString();
+        EXPECT_FALSE(registro.contains(QStringLiteral("CURSANDO"))) << registro.toStdString();
+        EXPECT_FALSE(registro.contains(QStringLiteral("2027"))) << registro.toStdString();
     });
 
     // The fifth year B's minutes of 2026, printed: Bruno's row says when he

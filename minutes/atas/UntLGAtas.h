@@ -117,21 +117,53 @@ public:
     bool ExcluirHistoricoAlunoPorAta(int codigoAta, int codigoAlunoAta);
 
     // ----- census links -----
-    // The census year's minutes of the class with that code in that school
-    // (nullptr when none).
-    std::unique_ptr<TAta> RecuperarAtaPorTurmaCenso(int codigoTurma, int codigoEscola);
+    // A census file's codes go into the minutes of the school year the file
+    // is of (its calendars', second semesters left out), given by the
+    // caller: never the year a setting names, which moves on.
+    //
+    // That year's minutes of the class with that code in that school
+    // (nullptr when none), with the class census code they hold.
+    std::unique_ptr<TAta> RecuperarAtaPorTurmaCenso(int codigoTurma, int codigoEscola, int anoLetivo);
     // The record's key, then (multi-grade groups) the keys of the dependent
-    // minutes of its group in the census year and the record's school.
-    QList<int> ListarCodigosAtasMulti(const TAta& ata);
-    bool PersistirCodigoINEPTurmaNasAtas(const TAta& ata, qint64 codigoInep);
-    // The census year's minutes of that school with the class's census code
-    // and a row of the student (nullptr when none).
-    std::unique_ptr<TAta> RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep, int codigoEscola);
+    // minutes of its group in that year and the record's school.
+    QList<int> ListarCodigosAtasMulti(const TAta& ata, int anoLetivo);
+    bool PersistirCodigoINEPTurmaNasAtas(const TAta& ata, qint64 codigoInep, int anoLetivo);
+    // That year's minutes of that school with the class's census code and a
+    // row of the student (nullptr when none).
+    std::unique_ptr<TAta> RecuperarAtaPorAlunoTurmaInep(qint64 codigoAluno, qint64 codigoInep, int codigoEscola,
+                                                        int anoLetivo);
+    // The row's code, and the student's rows in that calendar's other
+    // minutes of his classification, reclassification or advance that hold
+    // none (a stored code is never replaced).
     bool PersistirCodigoMatriculaINEPNoAlunoAta(const TAlunoAta& aluno, qint64 codigoInep);
-    // A class of that school, of the census year, not finalised yet: the
-    // minutes that take its census codes are made when it is finalised, so
-    // a census file read before then has nowhere yet to write them.
-    bool TurmaCensoNaoFinalizada(qint64 codigoTurma, int codigoEscola);
+    // A class of that school, in that year, not finalised yet: the minutes
+    // that take its census codes are made when it is finalised, so a census
+    // file read before then has nowhere yet to write them.
+    bool TurmaCensoNaoFinalizada(qint64 codigoTurma, int codigoEscola, int anoLetivo);
+    // The school year that class of that school is in now (its course's
+    // calendar), 0 when unknown.
+    int AnoLetivoTurma(qint64 codigoTurma, int codigoEscola);
+    // Who holds a census code in a school year's minutes (codes compared as
+    // their digits, any school): the minutes of a class holding a class
+    // code, or the rows holding an enrolment code.
+    struct TDetentorCodigoInep {
+        int CodigoAta = 0;
+        int CodigoTurma = 0;  // the class's census code (CODIGOTURMACENSO)
+        QString CodigoTurmaInep;
+        QString NomeEscola;
+        QString CodigoEscolaInep;
+        qint64 CodigoAluno = 0;  // for an enrolment code
+        QString NomeAluno;
+    };
+    QList<TDetentorCodigoInep> AtasComCodigoTurmaInep(qint64 codigoInep, int anoLetivo);
+    QList<TDetentorCodigoInep> AlunosAtaComCodigoMatriculaInep(qint64 codigoInep, int anoLetivo);
+    // Their statements (:INEP the code's digits, :ANOLETIVO the year,
+    // :SEGUNDOSEMESTRE the second semester's period): each reads the few
+    // rows holding the code through the index on its digits.
+    static QString ConsultaAtasComCodigoTurmaInep();
+    static QString ConsultaAlunosAtaComCodigoMatriculaInep();
+    // The class census codes the minutes hold, one per minutes ("" for none).
+    QStringList CodigosTurmaInep(const QList<int>& atas);
 
     // ----- the query window (UntLGAtasJanelas.cpp) -----
     // Opens the window when missing, shows it again otherwise.
@@ -238,7 +270,7 @@ private:
     bool PersistirDisciplinaAta(TDisciplinaAta& disciplina);
     bool PersistirNotaAta(const TNotaAta& nota);
     void RecuperarDisciplinasAta(TAta& ata);
-    QString FiltroAnoCenso() const;
+    static QString FiltroAnoCenso();
 
     // The window and its frame go with this object (the dispatcher frees it).
     void FecharJanelaAoLiberar();

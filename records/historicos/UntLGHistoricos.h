@@ -142,6 +142,12 @@ public:
     std::unique_ptr<TSerieHistorico> RecuperarSerieHistorico(int codigo, bool comDisciplinas);
 
     // ----- transfers -----
+    // A student in no class whose result is TRANSFERIDO left in the holidays
+    // after his year's closing, from his last stay, which the closed year
+    // ended: he is read with that class (in memory only), as his transfer
+    // names it, so that it is checked and exported as any other. Any other
+    // student is left as he is.
+    void LerTurmaDeixada(TAluno& aluno);
     // The five checks of an export against the student's current enrolment,
     // each failure a warning and false.
     bool ValidarExportacaoTransferencia(const TAluno& aluno, const THistorico& transferencia);

@@ -8,6 +8,7 @@
 #include "ClsCurso.h"
 #include "ClsMensagem.h"
 #include "ClsSerie.h"
+#include "EnumResultado.h"
 #include "IntDialogos.h"
 #include "UntDataAccess.h"
 #include "UntLGAlunos.h"
@@ -181,6 +182,25 @@ std::unique_ptr<TSerieHistorico> TLGHistoricos::RecuperarSerieHistorico(int codi
 }
 
 // ----- transfers -----
+
+void TLGHistoricos::LerTurmaDeixada(TAluno& aluno)
+{
+    if (aluno.CodigoAluno() <= 0 || aluno.CodigoTurma() > 0 || aluno.ResultadoFinal() != EnResultado::Transferido)
+        return;
+    m_registradas.Criar(EnModulos::ModuloAlunos);
+    TLGAlunos* alunos = TLGAlunos::Instancia();
+    if (!alunos)
+        return;
+    // His rows, newest first: the first is the end of his last stay.
+    TAluno vinculos;
+    vinculos.SetCodigoAluno(aluno.CodigoAluno());
+    alunos->ListarTurmasRegularesAluno(vinculos);
+    const TAlunoTurma* ultimo = vinculos.AlunosTurmas()->Item(0);
+    if (!ultimo)
+        return;
+    aluno.SetCodigoTurma(ultimo->CodigoTurma());
+    alunos->RecuperarAlunoTurma(aluno, ultimo->CodigoTurma());
+}
 
 bool TLGHistoricos::ValidarExportacaoTransferencia(const TAluno& aluno, const THistorico& transferencia)
 {

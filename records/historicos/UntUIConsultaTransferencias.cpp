@@ -79,6 +79,7 @@ void TUIConsultaTransferencias::ActExportarTransferenciaExecute()
             // A student that cannot be read is one without an enrolment.
             if (!aluno)
                 aluno = std::make_unique<TAluno>();
+            m_logica.LerTurmaDeixada(*aluno);
             if (!m_logica.ValidarExportacaoTransferencia(*aluno, *transferencia))
                 return;
             const QString arquivo = m_logica.SolicitarArquivoTransferencia(aluno->NomeExibicao());

@@ -145,6 +145,14 @@ bool TGerarMovimentoRegularTransferido::Executar()
 {
     return EmSavepoint(QStringLiteral("GerarMovimentoRegularTransferido"), [this] {
         TContexto contexto(m_aluno);
+        // A student the year's closing re-enrolled for a year that had not
+        // begun when he left (in the holidays) never was in that stay: it is
+        // undone, and he leaves from the stay he really had. The closed year
+        // ended that stay and keeps it in its minutes and school records, so
+        // no minutes row, workload or class row is written for it again.
+        const bool antesDaPermanencia = !PermanenciaIniciada(contexto, m_data);
+        if (antesDaPermanencia && !DesfazerPermanenciaNaoIniciada(contexto))
+            return false;
         const TAlunoTurma& v = contexto.Vinculo;
         const int turmaAtual = v.CodigoTurma();
         const bool naRede = m_codigoEscolaDestino > 0;
@@ -153,7 +161,7 @@ bool TGerarMovimentoRegularTransferido::Executar()
             return false;
         };
         // A move within the same school and course keeps the student in these minutes.
-        if (!(m_codigoEscolaDestino == v.CodigoEscola() && m_curso.Codigo() == v.CodigoCurso())) {
+        if (!antesDaPermanencia && !(m_codigoEscolaDestino == v.CodigoEscola() && m_curso.Codigo() == v.CodigoCurso())) {
             TLinhaAta linha;
             linha.Resultado = EnResultado::Transferido;
             linha.DataSaida = m_data;
@@ -163,7 +171,7 @@ bool TGerarMovimentoRegularTransferido::Executar()
                 return falha(QStringLiteral("registrar o resultado do aluno na ata da turma"));
         }
         TLGNotasAlunos notas;
-        if (!notas.AlterarCargaHorariaTransferencia(m_aluno.CodigoAluno(), turmaAtual))
+        if (!antesDaPermanencia && !notas.AlterarCargaHorariaTransferencia(m_aluno.CodigoAluno(), turmaAtual))
             return falha(QStringLiteral("atualizar a carga horária do aluno transferido"));
         if (contexto.Curso->GeraHistoricos()) {
             TUsoLogica<TLGHistoricos> historicos;
@@ -176,11 +184,24 @@ bool TGerarMovimentoRegularTransferido::Executar()
                 !gerador.AtualizarSerieHistoricoCursando(m_aluno.CodigoAluno(), *curso, *turma, *contexto.Serie))
                 return false;
         }
-        if (!GravarVinculo(contexto, EnMovimentacaoAluno::MovimentoTransferido, m_data, kVincular))
+        if (antesDaPermanencia) {
+            contexto.Vinculo.SetMovimento(EnMovimentacaoAluno::MovimentoTransferido);
+            contexto.Vinculo.SetDataMovimento(m_data);
+        } else if (!GravarVinculo(contexto, EnMovimentacaoAluno::MovimentoTransferido, m_data, kVincular)) {
             return false;
+        }
         if (!naRede) {
-            if (!Recalcular(m_aluno, turmaAtual, EnResultado::Transferido, *contexto.Serie))
+            if (antesDaPermanencia) {
+                // In no class of the year, as the closing leaves a student
+                // it did not re-enrol; his result says he left.
+                if (!contexto.Alunos->DesvincularAluno(m_aluno))
+                    return falha(QStringLiteral("alterar a matrícula do aluno"));
+                m_aluno.SetResultadoFinal(EnResultado::Transferido);
+                if (!contexto.Alunos->PersistirMatricula(m_aluno))
+                    return falha(QStringLiteral("alterar a matrícula do aluno"));
+            } else if (!Recalcular(m_aluno, turmaAtual, EnResultado::Transferido, *contexto.Serie)) {
                 return falha(QStringLiteral("atualizar os resultados das disciplinas do aluno"));
+            }
         } else {
             TUsoLogica<TLGAtas> atas;
             const int ata = atas->RecuperarCodigoAtaTurma(m_turma.Codigo());
@@ -203,7 +224,8 @@ bool TGerarMovimentoRegularTransferido::Executar()
                                                            v.CodigoSerie()))
                     return false;
             }
-            if (!LevarNotas(contexto, turmaAtual, m_turma, m_serie))
+            // A stay that never began has no grades to carry.
+            if (!antesDaPermanencia && !LevarNotas(contexto, turmaAtual, m_turma, m_serie))
                 return false;
         }
         const TMovimento registro = TMovimento::Regular(

@@ -2,15 +2,18 @@
 
 #include "ClsAluno.h"
 #include "ClsAlunoAta.h"
+#include "ClsCalendario.h"
 #include "ClsMensagem.h"
 #include "ClsMovimentacaoAluno.h"
 #include "ClsTransacaoLogica.h"
 #include "UntExcecoes.h"
+#include "UntGeradorHistoricos.h"
 #include "UntLGAtas.h"
 #include "UntLGControlUtils.h"
 #include "UntLGCursos.h"
 #include "UntLGNotasAlunos.h"
 #include "UntLGSeries.h"
+#include "UntRelogio.h"
 #include "UntVelkorLog.h"
 
 #include <map>
@@ -87,6 +90,13 @@ QString TContexto::MovimentoCapitalizado()
     return ControlUtils::CapitalizarTitulo(Alunos->DescricaoMovimento(Vinculo));
 }
 
+void TContexto::TrocarVinculo(int codigoTurma)
+{
+    Alunos->RecuperarAlunoTurma(Aluno, codigoTurma);
+    Curso = LerCurso(Vinculo.CodigoCurso());
+    Serie = LerSerie(Vinculo.CodigoSerie());
+}
+
 bool EmSavepoint(const QString& nome, const std::function<bool()>& passos)
 {
     TTransacaoLogica transacao(nome);
@@ -133,6 +143,78 @@ bool GravarLinhaAta(TContexto& contexto, const TLinhaAta& dados)
     linha.SetRecebidoTransferencia(contexto.Vinculo.RecebidoTransferencia());
     linha.SetAcoes(EnAcoes{EnAcao::Inclusao});
     return atas->PersistirAlunoAta(linha);
+}
+
+bool PermanenciaIniciada(const TContexto& contexto, TData data)
+{
+    if (!data.Definida())
+        return true;
+    const TAlunoTurma& v = contexto.Vinculo;
+    if (v.DataMatricula().Definida() && data < v.DataMatricula())
+        return false;
+    // The class's school year is its course's calendar.
+    const TCalendario* ano = contexto.Curso->Calendario();
+    return !(ano && ano->Inicio().Definida() && data < ano->Inicio());
+}
+
+namespace {
+bool EhMatricula(EnMovimentacaoAluno::Valores movimento)
+{
+    return movimento == EnMovimentacaoAluno::MovimentoMatriculado ||
+           movimento == EnMovimentacaoAluno::MovimentoRematriculado;
+}
+} // namespace
+
+bool DesfazerPermanenciaNaoIniciada(TContexto& contexto)
+{
+    const TAlunoTurma& v = contexto.Vinculo;
+    const qint64 codigoAluno = contexto.Aluno.CodigoAluno();
+    const int turma = v.CodigoTurma();
+    // The student's rows, newest first. The stay is the class's rows down to
+    // the enrolment that opened it; the newest row left is where he was.
+    TAluno vinculos;
+    vinculos.SetCodigoAluno(codigoAluno);
+    contexto.Alunos->ListarTurmasRegularesAluno(vinculos);
+    const TListaAlunosTurmas& lista = *vinculos.AlunosTurmas();
+    int abertura = -1;
+    for (int i = 0; i < lista.Quantidade() && abertura < 0; ++i)
+        if (lista.Item(i)->CodigoTurma() == turma && EhMatricula(lista.Item(i)->Movimento()))
+            abertura = i;
+    int turmaAnterior = 0;
+    for (int i = 0; i < lista.Quantidade(); ++i) {
+        const TAlunoTurma& linha = *lista.Item(i);
+        if (linha.CodigoTurma() == turma && (i <= abertura || linha.CodigoAlunoTurma() == v.CodigoAlunoTurma())) {
+            if (!contexto.Alunos->ExcluirAlunoTurma(linha.CodigoAlunoTurma(), turma)) {
+                TMensagem::FalhaAoSalvar(QStringLiteral("desfazer a matrícula do aluno na turma"));
+                return false;
+            }
+        } else if (turmaAnterior == 0) {
+            turmaAnterior = linha.CodigoTurma();
+        }
+    }
+    TUsoLogica<TLGAtas> atas;
+    const int ata = atas->RecuperarCodigoAtaTurma(turma);
+    const int linhaAta = ata > 0 ? atas->RecuperarCodigoAlunoAta(codigoAluno, ata) : 0;
+    if (linhaAta > 0 && !atas->ExcluirAlunoAta(linhaAta))
+        return false;
+    if (contexto.Curso->GeraHistoricos()) {
+        const QString ano = contexto.Curso->Calendario() ? contexto.Curso->Calendario()->AnoLetivo() : QString();
+        TGeradorHistoricos historicos;
+        if (!historicos.ExcluirSerieHistoricoCursando(codigoAluno, v.CodigoCurso(), ano, v.CodigoSerie())) {
+            TMensagem::FalhaAoSalvar(QStringLiteral("excluir a série do histórico ou o próprio histórico do aluno"));
+            return false;
+        }
+    }
+    const TMovimento cancelado = TMovimento::Regular(
+        v.CodigoEscola(), turma, EnMovimentacaoAluno::MovimentoCancelado, TData::DeQDate(Relogio::Hoje()),
+        QStringLiteral("Cancelamento do movimento %1 na escola %2, no curso %3, na série %4, na turma %5.")
+            .arg(EnMovimentacaoAluno::ToStr(v.Movimento()), v.NomeEscola(), v.NomeCurso(), v.NomeSerie(),
+                 v.NomeTurma()));
+    if (!GravarMovimentacao(*contexto.Alunos, codigoAluno, cancelado))
+        return false;
+    if (turmaAnterior > 0)
+        contexto.TrocarVinculo(turmaAnterior);
+    return true;
 }
 
 bool Recalcular(TAluno& aluno, int codigoTurma, EnResultado::Valores resultado, const TSerie& serie)

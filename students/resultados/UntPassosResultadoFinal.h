@@ -37,6 +37,9 @@ struct TContexto {
     QString DescricaoResultado(EnResultado::Valores resultado) const;
     // The movement of the link as the course names it, in title case.
     QString MovimentoCapitalizado();
+    // The link becomes the student's newest row in the class, with its
+    // course and series.
+    void TrocarVinculo(int codigoTurma);
 };
 
 // While one lives, the generators read each course and series once and
@@ -68,6 +71,20 @@ struct TLinhaAta {
     QString SerieAvanco;
 };
 bool GravarLinhaAta(TContexto& contexto, const TLinhaAta& linha);
+
+// Whether the student's stay in the current class had begun on `data`:
+// neither its enrolment date nor the first day of its school year is later.
+// A stay the year's closing made for the next year has not begun in the
+// holidays between the two years.
+bool PermanenciaIniciada(const TContexto& contexto, TData data);
+
+// A leaving dated before the current stay began: the student was never in
+// that stay, so it is undone (its link rows, its row in the class's minutes,
+// the year's open entry of the school record; a CANCELADO record says so),
+// and the context's link becomes the student's newest row of a stay that had
+// begun, in the class he really left (unchanged when he has none). A failed
+// step shows its warning; false then.
+bool DesfazerPermanenciaNaoIniciada(TContexto& contexto);
 
 // The averages recalculated with the result as the disciplines' and the
 // student's, with the class's year settings.

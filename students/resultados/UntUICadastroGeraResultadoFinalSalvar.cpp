@@ -211,14 +211,15 @@ TUICadastroGeraResultadoFinal::EnGeracao TUICadastroGeraResultadoFinal::GerarTra
                            "é necessário que seus dados no cadastro de notas sejam atualizados "
                            "posteriormente. Deseja continuar?")))
         return EnGeracao::NaoConfirmada;
-    const int cursoAtual = m_aluno.AlunoTurma()->CodigoCurso();
     // The export is offered only for a transfer that was written: an undone one has no record to export.
+    // The record is the course's of the class the student left: the generator's link says which (a
+    // leaving in the holidays is from the closed year's class, not from the next year's).
     if (TGerarMovimentoRegularTransferido(m_aluno, turma, serie, *curso, m_ui->EdtEscolaTransferencia->text().trimmed(),
                                           turma.CodigoEscola(), data)
             .Executar() &&
         TPermissaoTransferencia::Ferramentas() && TPermissaoTransferencia::ExportarTransferencia() &&
         TMensagem::Confirmacao(QStringLiteral("Deseja exportar a transferência do aluno agora?")))
-        ExportarTransferencia(cursoAtual);
+        ExportarTransferencia(m_aluno.AlunoTurma()->CodigoCurso());
     return EnGeracao::Confirmada;
 }
 
@@ -236,6 +237,7 @@ void TUICadastroGeraResultadoFinal::ExportarTransferencia(int codigoCurso)
         const QString arquivo = historicos->SolicitarArquivoTransferencia(m_aluno.NomeExibicao());
         if (arquivo.trimmed().isEmpty())
             return;
+        historicos->LerTurmaDeixada(m_aluno);
         m_aluno.SetHistorico(std::move(transferencia));
         historicos->ExportarTransferencia(m_aluno, arquivo);
     } catch (const std::exception& erro) {

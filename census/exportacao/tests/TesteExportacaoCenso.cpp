@@ -20,6 +20,7 @@
 #include "SuporteAcesso.h"
 #include "SuporteCenso.h"
 #include "SuporteEscolaCenso.h"
+#include "SuporteExportacaoCenso.h"
 #include "SuportePessoasCenso.h"
 #include "UntCaminhos.h"
 #include "UntDatabaseAccess.h"
@@ -56,53 +57,8 @@
 
 namespace {
 
-QString LerArquivoExportado(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
-
-class TesteExportacao : public TesteAdministrador {
+class TesteExportacao : public TesteExportacaoCensoBase {
 protected:
-    void SetUp() override
-    {
-        TesteAdministrador::SetUp();
-        TLGConfiguracoes& config = TLGConfiguracoes::Criar();
-        config.SetAnoBaseCensoInicial(2019);
-        config.SetDataReferenciaCensoInicial(QDate(2019, 5, 29));
-        m_layout = CaminhoLayoutCensoInicial();
-        Executar("UPDATE OR INSERT INTO TABUF (CODIGOUF, SIGLA, NOME) VALUES (35, 'SP', 'SÃO PAULO')");
-        Executar("UPDATE OR INSERT INTO TABMUNICIPIO (CODIGOMUNICIPIO, CODIGOUF, NOME) VALUES (3509502, 35, 'CAMPINAS')");
-        Progresso::Definir(&m_progresso);
-        Relogio::Fixar([] { return QDate(2019, 2, 13); });
-    }
-    void TearDown() override
-    {
-        Relogio::Fixar({});
-        Progresso::Definir(nullptr);
-        TLGExportacaoCensoInicial::Liberar();
-        TLGExportacaoCensoFinal::Liberar();
-        TLGExportacaoCenso::Liberar();
-        RegistroLogicas::Limpar();
-        TLGConfiguracoes::Liberar();
-        TesteAdministrador::TearDown();
-    }
-
-    int NovaEscola(int situacao, const QString& nome = QStringLiteral("ESCOLA MUNICIPAL SAO JOSE"))
-    {
-        return EscolaCenso::NovaEscola(situacao, nome);
-    }
-    void CursoDaEscola(int escola) { EscolaCenso::CursoDaEscola(escola); }
-    std::unique_ptr<TEscola> Escola(int codigo)
-    {
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        return coordenador->CarregarEscola(codigo);
-    }
-    void Exportar(TEscola& escola, const QString& arquivo)
-    {
-        TUsoLogica<TLGExportacaoCenso> coordenador;
-        coordenador->ExportarCensoInicial(escola, m_layout, arquivo);
-    }
     // Line numbers left by an earlier export.
     void LinhasAnteriores()
     {
@@ -119,10 +75,6 @@ protected:
                             "SELECT 'A' || CODIGOTURMA || '=' || NUMEROLINHAARQUIVOCENSO FROM TABTURMASAEE "
                             "WHERE NUMEROLINHAARQUIVOCENSO IS NOT NULL");
     }
-
-    QString m_layout;
-    TProgressoTeste m_progresso;
-    QTemporaryDir m_pasta;
 };
 
 TEST_F(TesteExportacao, EscolaParalisadaGeraArquivoComLinhas00E99QueONossoLeitorAceita)
@@ -960,7 +912,10 @@ TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
     // adds to the one before: a course tying course 1 (the least code
     // stays), an inactive course with more students (the most, not listed),
     // a course of the school's students the school does not offer, another
-    // school's students of course 2, an active course without students.
+    // school's students of course 2, an active course without students, and
+    // course 4's AEE and complementary classes with the students they send
+    // (one of them in both, student 1 of course 1 in one; one who left, and
+    // another school's, not counted).
     const int outra = NovaEscola(1, QStringLiteral("OUTRA ESCOLA"));
     int aluno = 100;
     const auto alunos = [&](int turma, int quantos) {
@@ -983,6 +938,37 @@ TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
         Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (:T, :E, :S, :N)",
                  {{"T", codigo}, {"E", escola}, {"S", serie}, {"N", QStringLiteral("TURMA %1").arg(codigo)}});
     };
+    const auto atendimento = [&](int escolaOutra) {
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (70, :E, 4, 'AEE 70')",
+                 {{"E", m_escola}});
+        Executar("INSERT INTO TABTURMASAEE (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) VALUES (71, :E, 4, 'AEE 71')",
+                 {{"E", escolaOutra}});
+        Executar("INSERT INTO TABTURMASCOMPLEMENTARES (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME) "
+                 "VALUES (70, :E, 4, 'COMP 70')",
+                 {{"E", m_escola}});
+        const int primeiro = aluno;
+        for (int i = 0; i < 5; ++i, ++aluno)
+            Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME) VALUES (:A, :N)",
+                     {{"A", aluno}, {"N", QStringLiteral("ALUNO %1").arg(aluno)}});
+        const struct {
+            const char* Tabela;
+            int Turma;
+            int Aluno;
+            const char* Movimento;
+        } vinculos[] = {
+            {"TABALUNOSTURMASAEE", 70, primeiro, "MATRICULADO"},
+            {"TABALUNOSTURMASAEE", 70, primeiro + 1, "MATRICULADO"},
+            {"TABALUNOSTURMASAEE", 70, primeiro + 2, "TRANSFERIDO"},
+            {"TABALUNOSTURMASCOMP", 70, primeiro, "MATRICULADO"},
+            {"TABALUNOSTURMASCOMP", 70, primeiro + 3, "MATRICULADO"},
+            {"TABALUNOSTURMASCOMP", 70, 1, "MATRICULADO"},
+            {"TABALUNOSTURMASAEE", 71, primeiro + 4, "MATRICULADO"},
+        };
+        for (const auto& v : vinculos)
+            Executar(QStringLiteral("INSERT INTO %1 (CODIGOALUNO, CODIGOTURMA, MOVIMENTO) VALUES (:A, :T, :M)")
+                         .arg(QLatin1String(v.Tabela)),
+                     {{"A", v.Aluno}, {"T", v.Turma}, {"M", QString::fromUtf8(v.Movimento)}});
+    };
     struct TPasso {
         const char* Nome;
         std::function<void()> Fazer;
@@ -998,6 +984,7 @@ TEST_F(TesteArquivoCompleto, CursosDaEscolaComSeusAlunosContadosNumaSoLeitura)
          {{1, 2}, {2, 2}}},
         {"another school's course 2", [&] { turma(63, outra, 2); alunos(63, 9); }, 3, {{1, 2}, {2, 2}}},
         {"course 4 without students", [&] { curso(4, "SIM"); }, 3, {{1, 2}, {2, 2}, {4, 0}}},
+        {"course 4's AEE and complementary students", [&] { atendimento(outra); }, 4, {{1, 2}, {2, 2}, {4, 4}}},
     };
     TBancoDados* bd = TDatabaseAccess::Instancia()->Database();
     for (const TPasso& passo : passos) {

@@ -347,4 +347,28 @@ TEST(Registro20, ComplementarSemAtividadeEscreveOsSeisVazios)
                                             "menos uma atividade complementar.")});
 }
 
+// A complementary class of 1 to 6 activities sends each in its slot, in
+// the class's order, and leaves the slots after them empty.
+TEST(Registro20, ComplementarComUmaTresOuSeisAtividadesEscreveCadaUmaNoSeuLugar)
+{
+    for (const int quantidade : {1, 3, 6}) {
+        SCOPED_TRACE(quantidade);
+        TResultado20 comp;
+        TTurmaComplementar turma;
+        Horario(turma);
+        for (int i = 1; i <= quantidade; ++i) {
+            auto atividade = std::make_unique<TAtividadeTurmaComplementar>(TCodigoEscola(7), TCodigoTurma(12));
+            atividade->SetCodigoTipoAtividade(11000 + i);
+            turma.Atividades()->Adicionar(std::move(atividade));
+        }
+        comp.Registro.reset((new TRegistro20Complementar)->Preencher(turma, *comp.Escola, comp.Consultas, comp.Criticas));
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(comp.Campo(QStringLiteral("CODIGO ATIVIDADE %1").arg(slot)),
+                      QStringLiteral("CODIGO ATIVIDADE %1=%2")
+                          .arg(slot)
+                          .arg(slot <= quantidade ? QString::number(11000 + slot) : QStringLiteral("(vazio)")));
+        EXPECT_EQ(comp.Textos(), QStringList());
+    }
+}
+
 }  // namespace

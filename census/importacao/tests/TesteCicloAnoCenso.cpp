@@ -16,16 +16,21 @@
 // same file: the student admitted after 2019's initial census, though sent
 // in 2020's, is still one admitted after it in 2019's.
 // The census's file read back before the classes are closed writes no code,
-// says why on each class and enrolment line, and is read again after.
+// says why on each class and enrolment line, and is read again after. A
+// student who leaves in the holidays between the two years is in none of
+// the next year's minutes, school-record years or census files.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
 #include "ClsAluno.h"
 #include "ClsCalendario.h"
 #include "ClsCurso.h"
 #include "ClsCursoSuperior.h"
+#include "ClsEsquema.h"
 #include "ClsEscola.h"
 #include "ClsLogicaUnica.h"
 #include "ClsSerie.h"
+#include "ClsTransacaoLogica.h"
+#include "ClsTurmaRegular.h"
 #include "DialogosTeste.h"
 #include "EnumAcao.h"
 #include "EnumResultado.h"
@@ -34,6 +39,7 @@
 #include "SuporteImportacao.h"
 #include "UntCaminhos.h"
 #include "UntCamposAluno.h"
+#include "UntGeradoresResultadoFinal.h"
 #include "UntLGAlunos.h"
 #include "UntLGAtas.h"
 #include "UntLGCalendarios.h"
@@ -309,11 +315,17 @@ protected:
     // the result it gives: JOÃO, ANTÔNIO and PAULO pass, MARIA fails.
     void LancarNotas()
     {
+        Lancar({{1, 1, 10, "8,0"}, {2, 1, 10, "4,0"}, {3, 2, 11, "7,0"}, {4, 1, 10, "9,0"}});
+        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO"),
+                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO", "4|APROVADO"}));
+    }
+    // Each student's grade (student, series, class, grade) saved and his
+    // result computed, as the grade window does.
+    void Lancar(const QList<std::tuple<int, int, int, const char*>>& lancadas)
+    {
         TLGNotasAlunos notas;
         TUsoLogica<TLGSeries> series;
-        for (const auto& [codigo, serie, turma, nota] :
-             {std::tuple{1, 1, 10, "8,0"}, std::tuple{2, 1, 10, "4,0"}, std::tuple{3, 2, 11, "7,0"},
-              std::tuple{4, 1, 10, "9,0"}}) {
+        for (const auto& [codigo, serie, turma, nota] : lancadas) {
             // The discipline and the period of a series share its code.
             ASSERT_TRUE(notas.PersistirNota(serie, serie, 2, QString::fromLatin1(nota), 0, codigo)) << codigo;
             auto aluno = Alunos().RecuperarAluno(codigo);
@@ -323,8 +335,6 @@ protected:
                                                       *series->RecuperarSerie(serie)))
                 << codigo;
         }
-        EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || RESULTADOFINAL FROM TABALUNO ORDER BY CODIGOALUNO"),
-                  (QStringList{"1|APROVADO", "2|REPROVADO", "3|APROVADO", "4|APROVADO"}));
     }
 
     // Each class closed as the class window closes it: its students'
@@ -357,39 +367,46 @@ protected:
         ASSERT_TRUE(Alunos().PersistirPreMatricula(*aluno)) << codigo;
     }
 
+    // The course's year closed by the year closing from calendar `atual`
+    // into `proximo`, the new enrolments dated `data`; the students with no
+    // place for next year leave the classes.
+    static void Finalizar(int atual, int proximo, TData data)
+    {
+        TUsoLogica<TLGCursos> cursos;
+        TUsoLogica<TLGCalendarios> calendarios;
+        auto curso = cursos->RecuperarCurso(1, false);
+        auto corrente = calendarios->RecuperarCalendarioCompleto(atual);
+        auto seguinte = calendarios->RecuperarCalendarioCompleto(proximo);
+        TLGFinalizacaoAnoLetivo finalizacao;
+        // The backup of the database is no part of this cycle.
+        finalizacao.SetCopiaBanco([](const QString&) {});
+        TOpcoesFinalizacao opcoes;
+        opcoes.DataMatricula = data;
+        TPainelFinalizacao painel;
+        finalizacao.DefinirParametros(*corrente, *seguinte, *curso, opcoes, painel);
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // those with no place leave the classes
+        ASSERT_TRUE(finalizacao.Processar()) << painel.Resultado.toStdString() << " | "
+                                             << Mensagens().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(Mensagens(), QStringList{U8("Os alunos que não possuem pré-matrícula/rematrícula serão "
+                                               "desmatriculados no próximo ano letivo. Deseja continuar a "
+                                               "finalização?")});
+    }
+
     // The course's year closed into the 2020 calendar by the year closing:
     // JOÃO and PAULO re-enrolled in the second year, MARIA in the first
-    // year's class again, ANTÔNIO (with no place for next year) gone, on 16
-    // December. Then LÚCIA, new to the school, enrolled on the first day of
-    // 2020.
-    void FecharAno()
+    // year's class again, ANTÔNIO (with no place for next year) gone, their
+    // new stays dated `rematricula` (16 December, unless told). Then LÚCIA,
+    // new to the school, enrolled on the first day of 2020.
+    void FecharAno(TData rematricula = TData(2019, 12, 16))
     {
-        const int proximo = Calendario(QStringLiteral("2020"), TData(2020, 2, 3), TData(2020, 12, 11));
-        ASSERT_GT(proximo, 0);
+        m_calendario2020 = Calendario(QStringLiteral("2020"), TData(2020, 2, 3), TData(2020, 12, 11));
+        ASSERT_GT(m_calendario2020, 0);
         PreMatricular(1, 11);
         PreMatricular(2, 10);
         PreMatricular(4, 11);
-        {
-            TUsoLogica<TLGCursos> cursos;
-            TUsoLogica<TLGCalendarios> calendarios;
-            auto curso = cursos->RecuperarCurso(1, false);
-            auto atual = calendarios->RecuperarCalendarioCompleto(m_calendario);
-            auto seguinte = calendarios->RecuperarCalendarioCompleto(proximo);
-            TLGFinalizacaoAnoLetivo finalizacao;
-            // The backup of the database is no part of this cycle.
-            finalizacao.SetCopiaBanco([](const QString&) {});
-            TOpcoesFinalizacao opcoes;
-            opcoes.DataMatricula = TData(2019, 12, 16);
-            TPainelFinalizacao painel;
-            finalizacao.DefinirParametros(*atual, *seguinte, *curso, opcoes, painel);
-            Dialogos::LimparExibidos();
-            Dialogos::EnfileirarResposta(Dialogos::BotaoSim);  // ANTÔNIO leaves the classes
-            ASSERT_TRUE(finalizacao.Processar()) << painel.Resultado.toStdString() << " | "
-                                                 << Mensagens().join(QStringLiteral(" | ")).toStdString();
-            EXPECT_EQ(Mensagens(), QStringList{U8("Os alunos que não possuem pré-matrícula/rematrícula serão "
-                                                   "desmatriculados no próximo ano letivo. Deseja continuar a "
-                                                   "finalização?")});
-        }
+        Finalizar(m_calendario, m_calendario2020, rematricula);
+        ASSERT_FALSE(HasFatalFailure());
         // Each student's class for 2020 and the result of 2019 kept.
         EXPECT_EQ(ListaValores("SELECT CODIGOALUNO || '|' || COALESCE(CODIGOTURMA, '-') || '|' || ANOANTERIOR "
                                "FROM TABALUNO ORDER BY CODIGOALUNO"),
@@ -427,20 +444,23 @@ protected:
     // The file as the census returns it: every class line with its census
     // code (1000 and the class's code), every enrolment line with its
     // class's code and the enrolment's (900000000 and the student's code).
-    static QString Devolvido(const QString& enviado, const QString& devolvido)
+    // The census numbers each year's classes and enrolments anew: another
+    // year's return has other bases.
+    static QString Devolvido(const QString& enviado, const QString& devolvido, int baseTurma = 1000,
+                             qint64 baseMatricula = 900000000)
     {
         QByteArray texto;
         for (const QStringList& valores : LinhasArquivo(enviado)) {
             ArquivoImportacao::TLinha linha(valores.first(), valores);
-            const auto turmaInep = [&linha] {
-                return QString::number(1000 + linha.Valor(QStringLiteral("CODIGO TURMA ENTIDADE")).toInt());
+            const auto turmaInep = [&linha, baseTurma] {
+                return QString::number(baseTurma + linha.Valor(QStringLiteral("CODIGO TURMA ENTIDADE")).toInt());
             };
             if (linha.Codigo() == QLatin1String("20")) {
                 linha.Definir(QStringLiteral("CODIGO TURMA INEP"), turmaInep());
             } else if (linha.Codigo() == QLatin1String("60")) {
                 const QString aluno = linha.Valor(QStringLiteral("CODIGO PESSOA ENTIDADE")).mid(3);
                 linha.Definir(QStringLiteral("CODIGO TURMA INEP"), turmaInep());
-                linha.Definir(QStringLiteral("CODIGO MATRICULA"), QString::number(900000000 + aluno.toInt()));
+                linha.Definir(QStringLiteral("CODIGO MATRICULA"), QString::number(baseMatricula + aluno.toInt()));
             }
             texto += (linha.Codigo() == QLatin1String("99") ? QStringLiteral("99|") : linha.Texto()).toLatin1()
                      + "\r\n";
@@ -476,6 +496,12 @@ protected:
     {
         FecharAno();
         ASSERT_FALSE(HasFatalFailure());
+        CensoFinal2019(arquivo);
+    }
+    // The final census of 2019, written with each student's class and
+    // enrolment codes: its file.
+    void CensoFinal2019(QString& arquivo)
+    {
         arquivo = ExportarFinal(QStringLiteral("FINAL2019.txt"));
         ASSERT_EQ(Mensagens(), Gerado(arquivo));
         EXPECT_EQ(LinhasArquivo(arquivo).mid(1),
@@ -487,6 +513,7 @@ protected:
 
     std::unique_ptr<TUsoLogica<TLGAlunos>> m_alunos;
     int m_calendario = 0;
+    int m_calendario2020 = 0;
 };
 
 TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNaoMuda)
@@ -545,8 +572,8 @@ TEST_F(CicloAnoCenso, CensoInicialVoltaComOsCodigosAteAsAtasEOCensoFinalDoAnoNao
 // The census office's file read back as soon as it comes, the classes still
 // open: the class's and each enrolment's census code are kept in the
 // class's minutes of final results, which are made when the class is
-// closed. Each class and enrolment line says that and asks for the file
-// again then, and the rest of the file is taken. Read again once the
+// closed. Each class and enrolment line says that, once, and asks for the
+// file again then, and the rest of the file is taken. Read again once the
 // classes are closed, the same file puts every code in place with no
 // critic, and the final census carries them.
 TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFechamento)
@@ -587,10 +614,7 @@ TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFe
                         "turma é finalizada. ")
                              .arg(turma)
                              .arg(900000000 + aluno)
-                         + depois
-                  << U8("Código matrícula INEP|Não foi possível salvar no banco de dados. Dados inválidos ou não "
-                        "encontrados.\nA turma ainda não foi finalizada: a ata de resultados finais que recebe o "
-                        "código de matrícula ainda não existe.");
+                         + depois;
     EXPECT_EQ(Criticas(), esperadas);
     EXPECT_EQ(ListaValores("SELECT CODIGOATA FROM TABATA"), QStringList()) << "the import makes no minutes";
     EXPECT_EQ(Nomes(), digitados);
@@ -607,6 +631,233 @@ TEST_F(CicloAnoCenso, ArquivoDoCensoLidoComAsTurmasAbertasEhLidoDeNovoDepoisDoFe
 
     QString final2019;
     FecharAnoECensoFinal(final2019);
+}
+
+// The second year: 2019 closed into 2020, 2019's return read back after the
+// closing (its codes into 2019's minutes, no critic) and 2019's final census
+// written, its base year still 2019. Then 2020's return, read in June 2020
+// with its classes still open: it carries the codes the census gave 2020's
+// classes and enrolments, which belong in 2020's minutes. Those minutes come
+// with 2020's closing of the classes, so each class and enrolment line says
+// so and asks for the file again then; 2019's minutes keep 2019's codes and
+// 2019's final census written again is the same file. Read again once 2020's
+// classes are closed, the file puts its codes into 2020's minutes only.
+TEST_F(CicloAnoCenso, DevolucaoDoAnoSeguinteVaiParaAsAtasDoSeuAnoENaoMudaOAnoFechado)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial));
+    Matricular(4, 10, TData(2019, 8, 5));  // PAULO, after the initial census
+    ASSERT_FALSE(HasFatalFailure());
+    LancarNotas();
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    FecharAno();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(TLGConfiguracoes::Instancia()->AnoBaseCensoFinal(), 2019) << "2019's final census is still due";
+
+    // 2019's return after the closing: into 2019's minutes, no critic.
+    ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
+    EXPECT_EQ(Criticas(), QStringList()) << "a first year's return read back after the closing";
+    // Each year's minutes' class codes and their rows' enrolment codes, in order.
+    const auto ordenada = [](QStringList lista) {
+        lista.sort();
+        return lista;
+    };
+    const auto atas = [&ordenada] {
+        return ordenada(
+            ListaValores("SELECT C.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || COALESCE(A.CODIGOTURMAINEP, '~') "
+                         "FROM TABATA A JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO")
+            + ListaValores("SELECT C.ANOLETIVO || '|' || L.CODIGOALUNO || '|' || L.CODIGOMATRICULAINEP "
+                           "FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
+                           "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO"));
+    };
+    const QStringList atas2019 = ordenada(
+        {"2019|10|1010", "2019|11|1011", "2019|1|900000001", "2019|2|900000002", "2019|3|900000003", "2019|4|"});
+    EXPECT_EQ(atas(), atas2019);
+    QString final2019;
+    CensoFinal2019(final2019);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray finalAntes = Conteudo(final2019);
+
+    // 2020's initial census, and its return read in June with the classes open.
+    const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial2020));
+    Relogio::Fixar([] { return QDate(2020, 6, 15); });
+    const QString devolvido2020 =
+        Devolvido(inicial2020, m_pasta.filePath(QStringLiteral("DEVOLVIDO2020.txt")), 2000, 800000000);
+    const QList<QStringList> linhas2020 = LinhasArquivo(devolvido2020);
+    const auto linha = [&linhas2020](const QString& codigo, const QString& entidade) {
+        for (int i = 0; i < linhas2020.size(); ++i)
+            if (linhas2020[i].first() == codigo && linhas2020[i].value(2) == entidade)
+                return i + 1;
+        return 0;
+    };
+    Dialogos::LimparExibidos();
+    Dialogos::EnfileirarResposta(Dialogos::BotaoNao);  // the critics, not now
+    ASSERT_TRUE(Importar(devolvido2020));
+    EXPECT_EQ(atas(), atas2019) << "2019's minutes keep 2019's codes";
+    const QStringList criticas = Criticas();
+    const QString depois = U8("Importe este arquivo de novo depois de finalizar a turma (\"Turmas\" › \"Ferramentas\" "
+                              "› \"Finalizar período letivo\").");
+    for (const int turma : {10, 11})
+        EXPECT_TRUE(criticas.contains(
+            U8("CODIGO TURMA ENTIDADE|Não existe no sistema ata da turma regular com o código informado.\nA turma de "
+               "código %1 ainda não foi finalizada: a ata de resultados finais, que recebe o código INEP %2 (linha "
+               "%3) da turma, é gerada quando a turma é finalizada. ")
+                .arg(turma)
+                .arg(2000 + turma)
+                .arg(linha(QStringLiteral("20"), QString::number(turma)))
+            + depois))
+            << turma << "\n" << criticas.join('\n').toStdString();
+    for (const auto& [aluno, turma] : {std::pair{1, 11}, std::pair{2, 10}, std::pair{4, 11}, std::pair{5, 10}})
+        EXPECT_TRUE(criticas.contains(
+            U8("Aluno|A turma regular de código '%1' ainda não foi finalizada: o código de matrícula INEP %2 do "
+               "aluno vai para a linha dele na ata de resultados finais da turma, que é gerada quando a turma é "
+               "finalizada. ")
+                .arg(turma)
+                .arg(800000000 + aluno)
+            + depois))
+            << aluno << "\n" << criticas.join('\n').toStdString();
+    EXPECT_EQ(criticas.filter(U8("não esteve matriculado")), QStringList()) << "each of them is in his class";
+    EXPECT_NE(Mensagens().value(0), TLGImportacaoCenso::MensagemSucesso());
+
+    // 2019's final census written again: the same file.
+    const QString final2019Depois = ExportarFinal(QStringLiteral("FINAL2019B.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2019Depois));
+    EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Depois)), QString::fromLatin1(finalAntes));
+
+    // 2020's classes closed: the same file puts 2020's codes into 2020's
+    // minutes, and 2019's stay as they were.
+    Lancar({{1, 2, 11, "8,0"}, {2, 1, 10, "7,0"}, {4, 2, 11, "6,0"}, {5, 1, 10, "9,0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    Dialogos::LimparExibidos();
+    ASSERT_TRUE(Importar(devolvido2020));
+    EXPECT_EQ(Criticas(), QStringList()) << "2020's return once 2020's classes are closed";
+    EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+    EXPECT_EQ(atas(), ordenada(atas2019 + QStringList{"2020|10|2010", "2020|11|2011", "2020|1|800000001",
+                                                      "2020|2|800000002", "2020|4|800000004", "2020|5|800000005"}));
+    const QString final2019Ainda = ExportarFinal(QStringLiteral("FINAL2019C.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2019Ainda));
+    EXPECT_EQ(QString::fromLatin1(Conteudo(final2019Ainda)), QString::fromLatin1(finalAntes));
+}
+
+// The sendings the initial census of 2020 records after the closing of 2019
+// are each a year the student was in his class, so the upgrade that dates
+// the sendings made before each year's were kept moves none of them: MARIA,
+// again in the class whose 2019 minutes hold her, stays sent in 2020, and
+// so do the students promoted to the second year's class and LÚCIA, new.
+TEST_F(CicloAnoCenso, AtualizacaoQueDataOsEnviosAntigosNaoMudaOsDaExportacao)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    Matricular(4, 10, TData(2019, 8, 5));
+    LancarNotas();
+    FecharTurmas();
+    FecharAno();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial2020));
+    const QString enviados = QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT ANOCENSO || '|' || CODIGOALUNO || '|' || "
+                                            "CODIGOESCOLA AS X FROM TABALUNOSCENSOINICIAL ORDER BY 1)");
+    ASSERT_EQ(Confirmado(enviados).toString(), QStringLiteral("2020|1|1 2020|2|1 2020|4|1 2020|5|1"));
+
+    // The database as a build without the dating left it.
+    const QString datacao = QStringLiteral("12a_exportacao_schema_010_envios_datados_pelas_atas.sql");
+    Executar("DELETE FROM TABESQUEMAS WHERE SCRIPT = :S", {{"S", datacao}});
+    const int log = UltimoCodigoLog();
+    const Esquema::TResultadoAtualizacao atualizacao =
+        Esquema::Atualizar(m_arquivo, CaminhoEsquema(), QStringLiteral("SYSDBA"), QString());
+    EXPECT_EQ(atualizacao.Aplicados, QStringList{datacao});
+    EXPECT_EQ(Confirmado(enviados).toString(), QStringLiteral("2020|1|1 2020|2|1 2020|4|1 2020|5|1"));
+    EXPECT_EQ(Confirmado("SELECT COUNT(*) FROM TABACOES WHERE CODIGOACAO > :L AND ACAO LIKE 'ENVIO DO ALUNO%'",
+                         {{"L", log}})
+                  .toInt(),
+              0)
+        << "no sending moved";
+}
+
+// The year 2019 closed into 2020 with the new stays dated 3 February 2020,
+// the first day of 2020. JOÃO, re-enrolled in the second year, leaves the
+// network on 18 December 2019, in the holidays, through the final-result
+// logic: he leaves from the stay he had, the first year's of 2019, and the
+// second year's, which never began, is undone. None of 2020 holds him:
+// no class link, no minutes, no school-record year, no final census line;
+// 2019 keeps his result.
+TEST_F(CicloAnoCenso, TransferidoNasFeriasNaoEstaNoAnoSeguinte)
+{
+    Escola();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString inicial = ExportarInicial(QStringLiteral("INICIAL2019.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial));
+    Matricular(4, 10, TData(2019, 8, 5));
+    LancarNotas();
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Importar(Devolvido(inicial, m_pasta.filePath(QStringLiteral("DEVOLVIDO2019.txt")))));
+    FecharAno(TData(2020, 2, 3));
+    ASSERT_FALSE(HasFatalFailure());
+
+    Relogio::Fixar([] { return QDate(2019, 12, 18); });
+    {
+        auto joao = Alunos().RecuperarAluno(1);
+        ASSERT_TRUE(joao);
+        const TTurmaRegular nenhuma;
+        const TSerie semSerie;
+        const TCurso semCurso;
+        TTransacaoLogica unidade(QStringLiteral("GerarResultadoFinal"));
+        ASSERT_TRUE(TGerarMovimentoRegularTransferido(*joao, nenhuma, semSerie, semCurso, QString(), 0,
+                                                      TData(2019, 12, 18))
+                        .Executar())
+            << Mensagens().join(QStringLiteral(" | ")).toStdString();
+        unidade.Confirmar();
+    }
+    // No stay ends before it begins; his last is the first year's of 2019.
+    EXPECT_EQ(ListaValores("SELECT CODIGOTURMA || '|' || MOVIMENTO || '|' || DATAMOVIMENTO FROM TABALUNOSTURMAS "
+                           "WHERE CODIGOALUNO = 1 ORDER BY CODIGOALUNOTURMA"),
+              (QStringList{"10|MATRICULADO|2019-02-04", "10|DESMATRICULADO|2019-12-13"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABALUNOSTURMAS WHERE DATAMOVIMENTO < DATAMATRICULA").toInt(), 0);
+
+    // 2020 as the school runs it: its initial census, returned with its
+    // codes; the results; the classes closed and the codes read into their
+    // minutes; the year closed into 2021; its final census.
+    Relogio::Fixar([] { return QDate(2020, 6, 3); });
+    const QString inicial2020 = ExportarInicial(QStringLiteral("INICIAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(inicial2020));
+    EXPECT_EQ(Linhas(inicial2020, {"60"}, 2), (QStringList{"60|ALU2", "60|ALU5", "60|ALU4"}));
+    Lancar({{2, 1, 10, "7,0"}, {4, 2, 11, "8,0"}, {5, 1, 10, "9,0"}});
+    ASSERT_FALSE(HasFatalFailure());
+    FecharTurmas();
+    ASSERT_FALSE(HasFatalFailure());
+    TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(2020);
+    ASSERT_TRUE(Importar(Devolvido(inicial2020, m_pasta.filePath(QStringLiteral("DEVOLVIDO2020.txt")))));
+    const int calendario2021 = Calendario(QStringLiteral("2021"), TData(2021, 2, 1), TData(2021, 12, 10));
+    Finalizar(m_calendario2020, calendario2021, TData(2021, 2, 1));
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString minutos = QStringLiteral("SELECT K.ANOLETIVO || '|' || A.CODIGOTURMA || '|' || L.CODIGOALUNO || '|' || "
+                                           "L.RESULTADOFINAL FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = "
+                                           "L.CODIGOATA JOIN TABCALENDARIOS K ON K.CODIGOCALENDARIO = "
+                                           "A.CODIGOCALENDARIO ORDER BY 1");
+    EXPECT_EQ(ListaValores(minutos),
+              (QStringList{"2019|10|1|APROVADO", "2019|10|2|REPROVADO", "2019|10|4|APROVADO", "2019|11|3|APROVADO",
+                           "2020|10|2|APROVADO", "2020|10|5|APROVADO", "2020|11|4|APROVADO"}))
+        << "2019's minutes keep his result; 2020's do not hold him";
+    EXPECT_EQ(ListaValores("SELECT S.ANOLETIVO || '|' || S.NOMESERIE || '|' || S.RESULTADOFINAL FROM TABSERIEHISTORICO S "
+                           "JOIN TABHISTORICO H ON H.CODIGOHISTORICO = S.CODIGOHISTORICO WHERE H.CODIGOALUNO = 1 "
+                           "AND H.TIPO = 'HISTORICO' ORDER BY 1"),
+              (QStringList{U8("2019|1º ANO|APROVADO")}))
+        << "his school record: 2019, no year of 2020";
+
+    const QString final2020 = ExportarFinal(QStringLiteral("FINAL2020.txt"));
+    ASSERT_EQ(Mensagens(), Gerado(final2020));
+    QStringList enviados = Linhas(final2020, {"90", "91"}, 5);
+    enviados.sort();
+    EXPECT_EQ(enviados, (QStringList{"90|2", "90|4", "90|5"})) << "JOÃO is in no line of 2020's final census";
 }
 
 }  // namespace

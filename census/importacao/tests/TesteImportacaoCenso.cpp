@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QDate>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
@@ -277,6 +278,33 @@ TEST_F(ImportacaoCenso, JanelaMostraEDizQueSaoAsDatasDoCensoInicial)
         Clicar(janela, "BtnLocalizarArquivoCenso");
         EXPECT_EQ(Linhas(janela).size(), 2) << "the initial census's file was read";
         EXPECT_EQ(datas(), iniciais);
+    });
+}
+
+// The census codes a file brings go into the minutes of the file's own
+// school year, whatever year the settings name: the window shows that year
+// once the file is read, and nothing before a file or after the import.
+TEST_F(ImportacaoCenso, JanelaMostraOAnoDasAtasQueRecebemOsCodigos)
+{
+    TLGConfiguracoes& config = *TLGConfiguracoes::Instancia();
+    config.SetAnoBaseCensoInicial(2019);
+    config.SetAnoBaseCensoFinal(2019);
+    const QString arquivo = Gravar(DuasEscolas(2020), "CENSO2020.txt");
+    NaJanelaImportacao([&](TUIImportacaoCenso* janela) {
+        auto* ano = Controle<QLineEdit>(janela, "EdtAnoLetivoAtas");
+        EXPECT_EQ(Controle<QLabel>(janela, "LblAnoLetivoAtas")->text(),
+                  U8("Gravar os códigos INEP nas atas do ano letivo:"));
+        EXPECT_FALSE(ano->isEnabled());
+        EXPECT_EQ(ano->text(), QString()) << "no file yet";
+        EscolherArquivo(arquivo);
+        Clicar(janela, "BtnLocalizarArquivoCenso");
+        EXPECT_EQ(ano->text(), "2020");
+        EXPECT_EQ(Controle<QLineEdit>(janela, "EdtAnoBase")->text(), "2019") << "the initial census's, as before";
+        Marcar(janela, 0);
+        Dialogos::LimparExibidos();
+        Clicar(janela, "BtnOk");
+        EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        EXPECT_EQ(ano->text(), QString()) << "the window starts over";
     });
 }
 

@@ -18,8 +18,10 @@
 #include "UntExcecoesCenso.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGImportacaoCenso.h"
+#include "UntLGPersistirImportacaoTurmaRegular.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMessageBox>
 #include <QPair>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace ArquivoImportacao;
 
@@ -46,6 +49,13 @@ const QStringList kAluno = {"CODIGO ESCOLA INEP=35000017", "CODIGO PESSOA ENTIDA
                             "PAIS NACIONALIDADE=76", "DEFICIENCIA=0", "JUSTIFICATIVA FALTA DOCUMENTO=1",
                             "PAIS RESIDENCIA=76", "LOCALIZACAO=1"};
 
+// The question on a run that only replaced names, as the box shows it (its
+// line breaks, "\r", as "\n").
+QString PerguntaNomesTrocados(int quantidade)
+{
+    return TLGImportacaoCenso::PerguntaNomesTrocados(quantidade).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 class LinhasImportacao : public TesteImportacao {
 protected:
     void SetUp() override
@@ -58,11 +68,11 @@ protected:
     // its records 00 and 10, 3 its class (new to the census), 4 a teacher,
     // 5 a student, 6 the teacher as manager, 7 her class link and 8 the
     // student's, none with a census code.
-    static TArquivo Escola()
+    static TArquivo Escola(int anoLetivo = 2019)
     {
         TArquivo arquivo;
         auto escola = EscolaExportavel(kInep, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
-        arquivo.AdicionarEscola(*escola);
+        arquivo.AdicionarEscola(*escola, anoLetivo);
         arquivo.Adicionar("20").Definir(QStringList{"CODIGO ESCOLA INEP=35000017", "CODIGO TURMA ENTIDADE=10",
                                                     "NOME=1 ANO A", "TIPO MEDIACAO=1",
                                                     "ATENDIMENTO ESCOLARIZACAO=1"});
@@ -99,7 +109,7 @@ protected:
     }
 
     // This database before the file: the schools holding the file's census
-    // code (name, municipality), the first with the minutes of 2019 of the
+    // code (name, municipality, 0 for none), the first with the minutes of 2019 of the
     // classes given (the first holding the student PEDRO HENRIQUE SOUZA,
     // code 5). The minutes' keys, in the classes' order.
     static QList<int> Guardadas(const QList<QPair<QString, int>>& escolas, const QList<int>& turmas = {10})
@@ -111,7 +121,7 @@ protected:
         for (const auto& [nome, municipio] : escolas)
             Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, CODIGOUF, CODIGOMUNICIPIO, "
                      "SITUACAO) VALUES (:C, '35000017', :N, 35, :M, 1)",
-                     {{"C", ++codigo}, {"N", nome}, {"M", municipio}});
+                     {{"C", ++codigo}, {"N", nome}, {"M", municipio > 0 ? QVariant(municipio) : QVariant()}});
         Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
                  "VALUES (1, '2019', 'CALENDARIO 2019', '2019-02-04', '2019-12-13')");
         Executar("INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) VALUES (5, 'PEDRO HENRIQUE SOUZA', "
@@ -136,10 +146,11 @@ protected:
                << ListaValores("SELECT 'matricula=' || COALESCE(CODIGOMATRICULAINEP, '') FROM TABALUNOATA");
     }
     // The file of Escola() whose class and enrolment carry the census's
-    // codes, as the census office returns it: every line complete.
-    static TArquivo EscolaComCodigos()
+    // codes, as the census office returns it: every line complete (its
+    // school year the one its record 00 starts).
+    static TArquivo EscolaComCodigos(int anoLetivo = 2019)
     {
-        TArquivo arquivo = Escola();
+        TArquivo arquivo = Escola(anoLetivo);
         arquivo.Linha("20").Definir(QStringList{"CODIGO TURMA INEP=12345678", "ATENDIMENTO ATIVIDADE COMPLEMENTAR=0",
                                                 "ATENDIMENTO AEE=0"});
         arquivo.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=12345678", "CODIGO MATRICULA=987654321"});
@@ -181,6 +192,73 @@ protected:
                         << "line " << numero.toStdString() << " left out with no critic";
             }
         }
+    }
+
+    // "line: description" of the import's own critics (not the reader's)
+    // of the school, of both types, in order.
+    QStringList CriticasDaImportacaoPorLinha() const
+    {
+        QStringList textos;
+        const TListaCriticas* criticas = m_importacao->Criticas();
+        for (int i = m_importacao->CriticasDaLeitura(); i < criticas->GetCount(); ++i) {
+            const TCritica* c = criticas->GetItens(i);
+            if (c->CodigoEscolaInep() == kInepTexto)
+                textos << c->NumeroLinha() + QStringLiteral(": ") + c->Descricao();
+        }
+        return textos;
+    }
+    // The numbers of the school's lines left out.
+    QStringList LinhasNaoImportadas() const
+    {
+        QStringList numeros;
+        const TRegistro* registro00 = m_dataSet->GetRegistro00PorEscola(m_importacao->Escolas().first());
+        for (int i = -1; registro00 && i < registro00->ContRegistros(); ++i) {
+            const TRegistro* linha = i < 0 ? registro00 : registro00->GetRegistro(i);
+            if (m_importacao->NaoImportada(linha))
+                numeros << linha->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
+        }
+        return numeros;
+    }
+    // One line, one critic: each line left out has exactly one critic of
+    // the import, and every critic of the import names its line and its
+    // module (the reader's critics of values come on top, each its own).
+    void UmaCriticaPorLinhaNaoImportada()
+    {
+        QHash<QString, int> porLinha;
+        const TListaCriticas* criticas = m_importacao->Criticas();
+        for (int i = m_importacao->CriticasDaLeitura(); i < criticas->GetCount(); ++i) {
+            const TCritica* c = criticas->GetItens(i);
+            EXPECT_FALSE(c->NumeroLinha().isEmpty()) << c->Descricao().toStdString();
+            EXPECT_FALSE(c->Modulo().isEmpty()) << c->Descricao().toStdString();
+            if (c->Tipo() == EnTipoCritica::Erro)
+                ++porLinha[c->NumeroLinha()];
+        }
+        const QStringList naoImportadas = LinhasNaoImportadas();
+        for (const QString& linha : naoImportadas)
+            EXPECT_EQ(porLinha.value(linha), 1) << "line " << linha.toStdString() << "\n"
+                                                << CriticasDaImportacaoPorLinha().join('\n').toStdString();
+        EXPECT_EQ(Contagem().Total.NaoImportadas, naoImportadas.size());
+    }
+    // What this database holds of schools, people and census codes.
+    static QStringList Estado()
+    {
+        return ListaValores("SELECT CODIGOESCOLA || '|' || COALESCE(CODIGOESCOLAINEP, '') || '|' || NOME || '|' || "
+                            "COALESCE(CODIGOMUNICIPIO, 0) || '|' || COALESCE(CODIGOGESTOR, 0) FROM TABESCOLA "
+                            "ORDER BY CODIGOESCOLA")
+               << ListaValores("SELECT NOME FROM TABSERVIDORES ORDER BY CODIGOSERVIDOR")
+               << ListaValores("SELECT NOME || '|' || COALESCE(CODIGOALUNOINEP, '') FROM TABALUNO ORDER BY CODIGOALUNO")
+               << CodigosNasAtas()
+               << ListaValores("SELECT (SELECT COUNT(*) FROM TABESCOLA_PROFESSOR) || '|' || "
+                               "(SELECT COUNT(*) FROM TABESCOLAABASTECIMENTO) || '|' || "
+                               "(SELECT COUNT(*) FROM TABESCOLAEQUIPAMENTO) FROM RDB$DATABASE");
+    }
+    // The critics report the last import opened (in the test's program
+    // folder, which needs the layouts: CopiarLayouts).
+    static QString Relatorio(const TDocumentosTeste& documentos)
+    {
+        QFile pagina(documentos.Caminho("temp/ExportFile.htm"));
+        EXPECT_TRUE(pagina.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(pagina.readAll());
     }
 
     // Every line of the file up to "99".
@@ -897,9 +975,9 @@ TEST_F(LinhasImportacao, RelatorioContaAsLinhasEMostraOMotivoNaSuaLinha)
 // municipality that holds it, or two stored schools that hold it, are not
 // the file's school: its lines are refused with a critic naming them and
 // the file's municipality, and none is renamed or takes the file's manager,
-// class code or enrolment code (the success box was shown over all that).
-// A stored school whose name the file corrects is named with both names, as
-// a person is.
+// class code, enrolment code or people (the success box was shown over all
+// that). A stored school whose name the file corrects is named with both
+// names, as a person is, and that is said as a rename, not as an error.
 TEST_F(LinhasImportacao, CodigoINEPDaEscolaEhDeUmaSoEscolaGuardada)
 {
     constexpr int kCampinas = 3509502;
@@ -941,6 +1019,8 @@ TEST_F(LinhasImportacao, CodigoINEPDaEscolaEhDeUmaSoEscolaGuardada)
         ASSERT_FALSE(mensagens.isEmpty());
         if (caso.Criticas.isEmpty())
             EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        else if (importada)
+            EXPECT_EQ(mensagens, QStringList{PerguntaNomesTrocados(1)});
         else
             EXPECT_TRUE(mensagens.first().startsWith(U8("Ocorreram erros"))) << mensagens.join('\n').toStdString();
 
@@ -957,17 +1037,11 @@ TEST_F(LinhasImportacao, CodigoINEPDaEscolaEhDeUmaSoEscolaGuardada)
                                               : (QStringList{"10=", "matricula="}));
         EXPECT_EQ(Valor("SELECT COUNT(*) FROM TABESCOLA WHERE CODIGOGESTOR IS NOT NULL").toInt(), importada ? 1 : 0);
         EXPECT_EQ(Quantidade("TABESCOLA_PROFESSOR"), importada ? 1 : 0);
-        // The school's lines and what hangs on it are left out, each named;
-        // its people are people of any school.
-        QStringList naoImportadas;
-        const TRegistro* registro00 = m_dataSet->GetRegistro00PorEscola(m_importacao->Escolas().first());
-        if (m_importacao->NaoImportada(registro00))
-            naoImportadas << QStringLiteral("1");
-        for (int i = 0; i < registro00->ContRegistros(); ++i)
-            if (m_importacao->NaoImportada(registro00->GetRegistro(i)))
-                naoImportadas << registro00->GetRegistro(i)->TextoCensoAparado(QStringLiteral("NUMEROLINHA"));
-        EXPECT_EQ(naoImportadas, importada ? QStringList() : (QStringList{"1", "2", "3", "6", "8"}));
-        EXPECT_EQ(Quantidade("TABSERVIDORES"), 1);
+        // The school's lines are all left out with it, each named: its
+        // people too, who would otherwise land on stored people.
+        EXPECT_EQ(LinhasNaoImportadas(),
+                  importada ? QStringList() : (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        EXPECT_EQ(Quantidade("TABSERVIDORES"), importada ? 1 : 0);
         CadaLinhaComDestino();
     }
 }
@@ -1073,6 +1147,483 @@ TEST_F(LinhasImportacao, LinhasQueCairiamNoMesmoLugarSaoNomeadas)
         EXPECT_EQ(CriticasPorLinha(), caso.Criticas);
         EXPECT_EQ(Contagem().Total.NaoImportadas, caso.Criticas.size());
         CadaLinhaComDestino();
+    }
+}
+
+
+// Each year's minutes, "year|class=census code", and their rows, "year|student=enrolment code".
+QStringList CodigosPorAno()
+{
+    QStringList codigos = ListaValores(
+        "SELECT C.ANOLETIVO || '|' || A.CODIGOTURMACENSO || '=' || COALESCE(A.CODIGOTURMAINEP, '') FROM TABATA A "
+        "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO");
+    codigos += ListaValores("SELECT C.ANOLETIVO || '|aluno ' || L.CODIGOALUNO || '=' || L.CODIGOMATRICULAINEP "
+                            "FROM TABALUNOATA L JOIN TABATA A ON A.CODIGOATA = L.CODIGOATA "
+                            "JOIN TABCALENDARIOS C ON C.CODIGOCALENDARIO = A.CODIGOCALENDARIO");
+    codigos.sort();
+    return codigos;
+}
+
+const QString kDepoisDeFinalizar2020 = U8("Importe este arquivo de novo depois que a turma for finalizada no ano "
+                                          "letivo de 2020 (\"Turmas\" › \"Ferramentas\" › \"Finalizar período "
+                                          "letivo\").");
+
+// A census file is of the school year its record 00 starts: its class and
+// enrolment codes go into that year's minutes, whatever year the settings
+// name for the final census and whichever year the class is in now. The
+// minutes of a year are made as its classes are finalised: a file of a year
+// whose minutes do not exist yet says so on each line and when to read it
+// again, and no other year's minutes take its codes.
+TEST_F(LinhasImportacao, CodigosVaoParaAsAtasDoAnoDoArquivo)
+{
+    const QString semAta = U8("3: Não existe no sistema ata da turma regular com o código informado.\n");
+    struct TCaso {
+        const char* Nome;
+        int AnoArquivo;
+        int AnoBaseCensoFinal;   // the settings' final census
+        int AnoTurma;            // the calendar of the class's course now
+        const char* Situacao;    // of the class now
+        bool Atas2020;           // 2020's minutes of the class, with the student
+        QStringList Codigos;     // CodigosPorAno() afterwards
+        QStringList DaTurma;     // the critics of the class's line (3)
+        QString DoAluno;         // one of the critics of the enrolment's line (8)
+    } casos[] = {
+        {"o arquivo de 2019 lido depois do fechamento do ano",
+         2019, 2020, 2020, "EM ABERTA", false,
+         {"2019|10=12345678", "2019|aluno 5=987654321"}, {}, {}},
+        {"o arquivo de 2020 com as turmas de 2020 abertas",
+         2020, 2019, 2020, "EM ABERTA", false,
+         {"2019|10=", "2019|aluno 5="},
+         {semAta + U8("A turma de código 10 ainda não foi finalizada: a ata de resultados finais, que recebe o "
+                      "código INEP 12345678 (linha 3) da turma, é gerada quando a turma é finalizada. ")
+          + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()},
+         U8("8: A turma regular de código '10' ainda não foi finalizada: o código de matrícula INEP 987654321 do "
+            "aluno vai para a linha dele na ata de resultados finais da turma, que é gerada quando a turma é "
+            "finalizada. ")
+             + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()},
+        {"o arquivo de 2020 antes do fechamento de 2019",
+         2020, 2019, 2019, "FINALIZADA", false,
+         {"2019|10=", "2019|aluno 5="},
+         {semAta + U8("A turma de código 10 está no ano letivo de 2019 neste sistema: a ata de resultados finais de "
+                      "2020, que recebe o código INEP 12345678 (linha 3) da turma, é gerada quando a turma é "
+                      "finalizada no ano letivo de 2020. ")
+          + kDepoisDeFinalizar2020},
+         U8("8: A turma regular de código '10' está no ano letivo de 2019 neste sistema: o código de matrícula INEP "
+            "987654321 do aluno vai para a linha dele na ata de resultados finais de 2020 da turma, que é gerada "
+            "quando a turma é finalizada no ano letivo de 2020. ")
+             + kDepoisDeFinalizar2020},
+        {"o arquivo de 2020 com as turmas de 2020 finalizadas",
+         2020, 2019, 2020, "FINALIZADA", true,
+         {"2019|10=", "2019|aluno 5=", "2020|10=12345678", "2020|aluno 5=987654321"}, {}, {}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        for (const char* tabela : {"TABTURMA", "TABSERIE", "TABCURSO"})
+            Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}});
+        Executar("INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+                 "VALUES (2, '2020', 'CALENDARIO 2020', '2020-02-03', '2020-12-11')");
+        Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (1, :C, 'ENSINO FUNDAMENTAL')",
+                 {{"C", caso.AnoTurma == 2020 ? 2 : 1}});
+        Executar("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (1, 1, '1º ANO')");
+        Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, SITUACAO) "
+                 "VALUES (10, 1, 1, '1º ANO A', :S)",
+                 {{"S", QString::fromUtf8(caso.Situacao)}});
+        if (caso.Atas2020) {
+            const int ata = Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO) "
+                                     "VALUES (2, 1, 10) RETURNING CODIGOATA")
+                                .toInt();
+            Executar("INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL) VALUES (:A, 5, 'APROVADO')",
+                     {{"A", ata}});
+        }
+        TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(caso.AnoBaseCensoFinal);
+        const QStringList mensagens = ImportarRespondendoNao(EscolaComCodigos(caso.AnoArquivo));
+        EXPECT_EQ(CodigosPorAno(), caso.Codigos);
+        const QStringList criticas = CriticasPorLinha();
+        EXPECT_EQ(criticas.filter(QRegularExpression("^3: ")), caso.DaTurma);
+        if (caso.DoAluno.isEmpty()) {
+            EXPECT_EQ(criticas, QStringList());
+            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        } else {
+            EXPECT_TRUE(criticas.contains(caso.DoAluno)) << criticas.join('\n').toStdString();
+            EXPECT_EQ(criticas.filter(U8("não esteve matriculado")), QStringList());
+        }
+        CadaLinhaComDestino();
+    }
+    TLGConfiguracoes::Instancia()->SetAnoBaseCensoFinal(2019);
+}
+
+// A census code stored in the minutes is never replaced by a file: another
+// code for a coded class or enrolment keeps the stored one, and the line
+// says both. A code is one class's and one enrolment's in a school year: a
+// code another class's minutes of the year already hold, or another
+// student's row, is refused naming who holds it; another year's minutes do
+// not count. The same file read twice writes nothing new and says nothing.
+TEST_F(LinhasImportacao, CodigoGravadoNuncaTrocadoEUmCodigoEhDeUmaSoTurmaNoAno)
+{
+    struct TCaso {
+        const char* Nome;
+        QStringList Antes;                      // SQL run on the stored minutes (:A class 10's, :B class 11's)
+        std::function<void(TArquivo&)> Ajuste;  // of EscolaComCodigos()
+        QStringList Codigos;                    // "class=code" and "student=code" afterwards
+        QString Critica;                        // "line: text" of the one line left out
+    } casos[] = {
+        {"o mesmo arquivo de novo",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A",
+          "UPDATE TABALUNOATA SET CODIGOMATRICULAINEP = '987654321' WHERE CODIGOATA = :A"},
+         [](TArquivo&) {},
+         {"10=12345678", "11=", "aluno 5=987654321"},
+         {}},
+        {"outro código para a turma codificada",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A"},
+         [](TArquivo& a) {
+             a.Linha("20").Definir("CODIGO TURMA INEP", QStringLiteral("55555555"));
+             a.Linha("60").Definir(QStringList{"CODIGO TURMA INEP=55555555", "CODIGO MATRICULA="});
+         },
+         {"10=12345678", "11=", "aluno 5="},
+         U8("3: A linha não foi importada: a ata de resultados finais de 2019 da turma de código 10 já tem o código "
+            "INEP 12345678, e o arquivo dá à turma o código INEP 55555555 (linha 3). Um código gravado nunca é "
+            "trocado pela importação: o código 12345678 foi mantido; se o do arquivo é o certo, corrija-o na ata.")},
+        {"outro código para a matrícula codificada",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A",
+          "UPDATE TABALUNOATA SET CODIGOMATRICULAINEP = '900000000001' WHERE CODIGOATA = :A"},
+         [](TArquivo& a) { a.Linha("60").Definir("CODIGO MATRICULA", QStringLiteral("911111111111")); },
+         {"10=12345678", "11=", "aluno 5=900000000001"},
+         U8("8: O código de matrícula INEP 911111111111 do arquivo não foi gravado: a linha do aluno na ata de "
+            "resultados finais de 2019 da turma de código INEP 12345678 já tem o código de matrícula INEP "
+            "900000000001, que foi mantido. Um código gravado nunca é trocado pela importação; se o do arquivo é o "
+            "certo, corrija-o na ata.")},
+        {"o código de uma turma dado a outra",
+         {"UPDATE TABATA SET CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :A"},
+         [](TArquivo& a) {
+             a.Linha("20").Definir("CODIGO TURMA ENTIDADE", QStringLiteral("11"));
+             a.Linha("50").Definir("CODIGO TURMA ENTIDADE", QStringLiteral("11"));
+             a.Linha("60").Definir(QStringList{"CODIGO TURMA ENTIDADE=11", "CODIGO MATRICULA="});
+         },
+         {"10=12345678", "11=", "aluno 5="},
+         U8("3: A linha não foi importada: o código INEP 12345678 (linha 3) da turma de código 11 já está na ata de "
+            "resultados finais de 2019 da turma de código 10 da escola ESCOLA MUNICIPAL CENTRAL (código INEP "
+            "35000017). Um código INEP é de uma só turma: ele não foi gravado, para que duas turmas não fiquem com o "
+            "mesmo código.")},
+        {"o código de uma turma de outro ano",
+         {"INSERT INTO TABCALENDARIOS (CODIGOCALENDARIO, ANOLETIVO, TITULO, INICIO, TERMINO) "
+          "VALUES (2, '2018', 'CALENDARIO 2018', '2018-02-05', '2018-12-14')",
+          "UPDATE TABATA SET CODIGOCALENDARIO = 2, CODIGOTURMAINEP = '12345678' WHERE CODIGOATA = :B"},
+         [](TArquivo&) {},
+         {"10=12345678", "11=12345678", "aluno 5=987654321"},
+         {}},
+        {"a matrícula de outro aluno no ano",
+         {"INSERT INTO TABALUNO (CODIGOALUNO, NOME, DATANASCIMENTO) VALUES (6, 'LUIZ FERNANDO COSTA', '2010-02-03')",
+          "INSERT INTO TABALUNOATA (CODIGOATA, CODIGOALUNO, RESULTADOFINAL, CODIGOMATRICULAINEP) "
+          "VALUES (:B, 6, 'APROVADO', '987654321')"},
+         [](TArquivo&) {},
+         {"10=12345678", "11=", "aluno 5=", "aluno 6=987654321"},
+         U8("8: O código de matrícula INEP 987654321 não foi gravado: ele já está, em 2019, na linha do aluno de "
+            "código 6 (LUIZ FERNANDO COSTA) na ata de resultados finais da turma de código 11 da escola ESCOLA "
+            "MUNICIPAL CENTRAL (código INEP 35000017). Um código de matrícula INEP é de uma só matrícula.")},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        const QList<int> atas = Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}}, {10, 11});
+        for (const QString& sql : caso.Antes)
+            Executar(sql, {{"A", atas.value(0)}, {"B", atas.value(1)}});
+        TArquivo arquivo = EscolaComCodigos();
+        caso.Ajuste(arquivo);
+        const QStringList mensagens = ImportarRespondendoNao(arquivo);
+        QStringList codigos = ListaValores("SELECT CODIGOTURMACENSO || '=' || COALESCE(CODIGOTURMAINEP, '') "
+                                           "FROM TABATA")
+                              + ListaValores("SELECT 'aluno ' || CODIGOALUNO || '=' || CODIGOMATRICULAINEP "
+                                             "FROM TABALUNOATA");
+        codigos.sort();
+        EXPECT_EQ(codigos, caso.Codigos);
+        const QStringList criticas = CriticasPorLinha();
+        if (caso.Critica.isEmpty()) {
+            EXPECT_EQ(criticas, QStringList());
+            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        } else {
+            EXPECT_TRUE(criticas.contains(caso.Critica)) << criticas.join('\n').toStdString();
+            EXPECT_EQ(Contagem().Total.NaoImportadas, 1);
+            EXPECT_NE(mensagens.value(0), TLGImportacaoCenso::MensagemSucesso());
+        }
+        CadaLinhaComDestino();
+    }
+}
+
+// One file, two stored schools: a class census code the first school's
+// class took is refused to the second's class, naming the first's, so no
+// two minutes of the year hold it.
+TEST_F(LinhasImportacao, UmCodigoDeTurmaEmDuasEscolasDoArquivoEhGravadoUmaVez)
+{
+    constexpr int kOutra = 35000025;
+    Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}});
+    Executar("INSERT INTO TABESCOLA (CODIGOESCOLA, CODIGOESCOLAINEP, NOME, CODIGOUF, CODIGOMUNICIPIO, SITUACAO) "
+             "VALUES (2, '35000025', 'ESCOLA MUNICIPAL DO BOSQUE', 35, 3509502, 1)");
+    Executar("INSERT INTO TABATA (CODIGOCALENDARIO, CODIGOESCOLA, CODIGOTURMACENSO) VALUES (1, 2, 20)");
+    TArquivo arquivo = EscolaComCodigos();
+    auto outra = EscolaExportavel(kOutra, QStringLiteral("ESCOLA MUNICIPAL DO BOSQUE"));
+    arquivo.AdicionarEscola(*outra);
+    arquivo.Adicionar("20").Definir(QStringList{"CODIGO ESCOLA INEP=35000025", "CODIGO TURMA ENTIDADE=20",
+                                                "CODIGO TURMA INEP=12345678", "NOME=TURMA 20", "TIPO MEDIACAO=1",
+                                                "ATENDIMENTO ESCOLARIZACAO=1", "ATENDIMENTO ATIVIDADE COMPLEMENTAR=0",
+                                                "ATENDIMENTO AEE=0"});
+    ImportarRespondendoNao(arquivo);
+    EXPECT_EQ(ListaValores("SELECT CODIGOESCOLA || '|' || CODIGOTURMACENSO || '=' || COALESCE(CODIGOTURMAINEP, '') "
+                           "FROM TABATA ORDER BY CODIGOESCOLA"),
+              (QStringList{"1|10=12345678", "2|20="}));
+    EXPECT_EQ(Criticas(QStringLiteral("35000025")),
+              QStringList{U8("CODIGO TURMA INEP|A linha não foi importada: o código INEP 12345678 (linha 11) da turma "
+                             "de código 20 já está na ata de resultados finais de 2019 da turma de código 10 da escola "
+                             "ESCOLA MUNICIPAL CENTRAL (código INEP 35000017). Um código INEP é de uma só turma: ele "
+                             "não foi gravado, para que duas turmas não fiquem com o mesmo código.")});
+    EXPECT_EQ(Criticas(kInepTexto), QStringList());
+    const TImportacaoCenso::TContagem contagem = Contagem().Total;
+    EXPECT_EQ(contagem.NaoImportadas, 1) << "the second school's class line";
+    EXPECT_EQ(contagem.Lidas, contagem.Gravadas + contagem.Atualizadas + contagem.CodigosGravados
+                                  + contagem.SemDestino + contagem.NaoImportadas);
+}
+
+// A school line the import cannot take as this database's school stores
+// nothing: its census code refused by the reader (the school read as code
+// 0 was made again, nameless of code), its municipality not given, or a
+// stored school holding its code in another municipality or in none (renamed
+// before). Every line of that school is refused with it, each with one
+// critic, so none of its people lands on a stored one (a student's name was
+// replaced), and the critics reach the report behind the question, never
+// the success box.
+TEST_F(LinhasImportacao, EscolaRecusadaNaoGravaNenhumaDasSuasLinhas)
+{
+    constexpr int kCampinas = 3509502;
+    constexpr int kSaoPaulo = 3550308;
+    const QString escolaDaLinha =
+        U8("A linha não foi importada: a escola desta linha (registro 00, linha 1) não foi importada, e nenhuma linha "
+           "da escola é importada sem ela (veja a crítica daquela linha).");
+    struct TCaso {
+        const char* Nome;
+        int Municipio;  // of the stored school holding the file's census code
+        std::function<void(TArquivo&)> Ajuste;
+        QString Recusa;  // the start of line 1's critic
+    } casos[] = {
+        {"código INEP da escola recusado na leitura", kCampinas,
+         [](TArquivo& a) {
+             for (const auto& [codigo, n] : {std::pair{"00", 0}, {"10", 0}, {"20", 0}, {"30", 0}, {"30", 1},
+                                            {"40", 0}, {"50", 0}, {"60", 0}})
+                 a.Linha(QLatin1String(codigo), n).Definir("CODIGO ESCOLA INEP", "035000017");
+         },
+         U8("A escola não foi importada: a linha não traz um código INEP da escola, e sem ele não se sabe qual "
+            "escola do banco de dados é a do arquivo. Corrija o código INEP no arquivo e importe-o novamente.\nO "
+            "valor do campo CODIGO ESCOLA INEP (linha 1) foi recusado na leitura do arquivo: Valor do campo excede o "
+            "tamanho máximo de 8 caracteres.")},
+        {"município da escola vazio no arquivo", kSaoPaulo,
+         [](TArquivo& a) { a.Linha("00").Definir("MUNICIPIO", ""); },
+         U8("A escola não foi importada: a linha não traz o município da escola, e sem ele não se confere se uma "
+            "escola do banco de dados com o código INEP 35000017 é a do arquivo. Corrija o município no arquivo e "
+            "importe-o novamente.\nO valor do campo MUNICIPIO (linha 1) foi recusado na leitura do arquivo: Valor do "
+            "campo obrigatório não informado.")},
+        {"escola guardada sem município", 0, [](TArquivo&) {},
+         U8("A escola não foi importada: o código INEP 35000017 desta escola é, no banco de dados, o da escola ESCOLA "
+            "MUNICIPAL CENTRO (escola de código 1), que não tem município no seu cadastro, e o arquivo dá a esta "
+            "escola (ESCOLA MUNICIPAL CENTRAL) o município CAMPINAS/SP.")},
+        {"escola guardada de outro município", kSaoPaulo, [](TArquivo&) {},
+         U8("A escola não foi importada: o código INEP 35000017 desta escola é, no banco de dados, o da escola ESCOLA "
+            "MUNICIPAL CENTRO (escola de código 1), do município ")},
+    };
+    const QString layouts = CaminhoCenso();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    CopiarLayouts(layouts, documentos.Caminho(QString()));
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        // The stored school of another name, and its student, who holds the
+        // file's student's census code under a name of his own.
+        Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRO"), caso.Municipio}});
+        // A school the program saves takes the next key, as the user's had.
+        Executar("ALTER TABLE TABESCOLA ALTER COLUMN CODIGOESCOLA RESTART WITH 1");
+        Executar("UPDATE TABALUNO SET NOME = :N, CODIGOALUNOINEP = '123456789012'", {{"N", U8("PEDRO HÊNRIQUE")}});
+        const QStringList antes = Estado();
+        TArquivo arquivo = EscolaComCodigos();
+        arquivo.Linha("30", 1).Definir("CODIGO INEP", "123456789012");
+        arquivo.Linha("60").Definir("CODIGO INEP", "123456789012");
+        caso.Ajuste(arquivo);
+
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(QMessageBox::Yes);
+        const int abertosAntes = int(abertos.size());
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        Dialogos::LimparRespostas();
+        const QStringList mensagens = Mensagens();
+        ASSERT_FALSE(mensagens.isEmpty());
+        EXPECT_TRUE(mensagens.first().startsWith(U8("Ocorreram erros"))) << mensagens.join('\n').toStdString();
+
+        EXPECT_EQ(Estado(), antes) << "nothing of the file stored";
+        EXPECT_EQ(LinhasNaoImportadas(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        UmaCriticaPorLinhaNaoImportada();
+        const QStringList criticas = CriticasDaImportacaoPorLinha();
+        EXPECT_EQ(criticas.size(), 8) << criticas.join('\n').toStdString();
+        EXPECT_TRUE(criticas.value(0).startsWith(QStringLiteral("1: ") + caso.Recusa)) << criticas.value(0).toStdString();
+        for (int linha = 2; linha <= 8; ++linha)
+            EXPECT_EQ(criticas.value(linha - 1), QStringLiteral("%1: ").arg(linha) + escolaDaLinha);
+
+        // The report lists every error of the school, the reader's and the
+        // import's, below the count.
+        EXPECT_EQ(abertos.size(), abertosAntes + 1);
+        if (abertos.size() != abertosAntes + 1)
+            continue;
+        const QString html = Relatorio(documentos);
+        EXPECT_TRUE(html.contains(U8("Linhas lidas das escolas selecionadas: 8. Linhas não importadas: 8 ")))
+            << html.toStdString();
+        EXPECT_TRUE(html.contains(caso.Recusa.section('\n', 0, 0))) << html.toStdString();
+        EXPECT_EQ(html.count(U8("Número do Erro ")), Criticas(kInepTexto).size()) << html.toStdString();
+    }
+}
+
+// Every critic true, one for each line left out. An enrolment whose class
+// line was refused says so (it said the student had not been in the class
+// whose minutes hold him); before the closing each class and enrolment line
+// says that the class is not finalised, once (each enrolment line also got
+// "Não foi possível salvar…" ahead of it); a file of the school's own lines
+// has nothing wrong (it got "Nenhum dado importado pois o registro é nulo.",
+// of no module, and the question).
+TEST_F(LinhasImportacao, CadaLinhaNaoImportadaTemUmaCriticaComASuaCausa)
+{
+    struct TCaso {
+        const char* Nome;
+        QList<int> Atas;      // the classes with minutes of 2019
+        int AtaDoAluno;       // the class whose minutes hold the student
+        int TurmaAberta;      // a class of 2019 not finalised (0: none)
+        std::function<TArquivo()> Arquivo;
+        QStringList Codigos;  // CodigosNasAtas() afterwards
+        QStringList Criticas; // CriticasDaImportacaoPorLinha()
+    } casos[] = {
+        {"linha da turma do aluno recusada", {10, 11}, 11, 0,
+         [] {
+             TArquivo a = EscolaComCodigos();
+             AdicionarTurma(a, "11", "12345678");
+             a.Linha("60").Definir("CODIGO TURMA ENTIDADE", "11");
+             return a;
+         },
+         {"10=12345678", "11=", "matricula="},
+         {U8("9: A linha não foi importada: o código INEP 12345678 (CODIGO TURMA INEP) já veio na linha 3 do "
+             "arquivo, para a turma de código 10. Um código INEP é de uma só turma: esta linha não foi importada, "
+             "para que duas turmas não fiquem com o mesmo código."),
+          U8("8: A linha não foi importada: a linha 9 da turma de código 11 (registro 20), em cuja ata de resultados "
+             "finais o aluno está, não foi importada (veja a crítica daquela linha): o código de matrícula INEP "
+             "987654321 do aluno não foi gravado.")}},
+        {"aluno fora da ata da turma finalizada", {10, 11}, 11, 0, [] { return EscolaComCodigos(); },
+         {"10=12345678", "11=", "matricula="},
+         {U8("8: O aluno não esteve matriculado na turma regular de código '10'.")}},
+        {"turma ainda não finalizada", {}, 0, 10, [] { return EscolaComCodigos(); },
+         {},
+         {U8("3: Não existe no sistema ata da turma regular com o código informado.\nA turma de código 10 ainda não "
+             "foi finalizada: a ata de resultados finais, que recebe o código INEP 12345678 (linha 3) da turma, é "
+             "gerada quando a turma é finalizada. ")
+              + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar(),
+          U8("8: A turma regular de código '10' ainda não foi finalizada: o código de matrícula INEP 987654321 do aluno "
+             "vai para a linha dele na ata de resultados finais da turma, que é gerada quando a turma é finalizada. ")
+              + TLGPersistirImportacaoTurmaRegular::ImportarDeNovoAposFinalizar()}},
+        {"só as linhas da escola", {10}, 10, 0,
+         [] {
+             TArquivo a;
+             auto escola = EscolaExportavel(kInep, QStringLiteral("ESCOLA MUNICIPAL CENTRAL"));
+             a.AdicionarEscola(*escola);
+             return a;
+         },
+         {"10=", "matricula="}, {}},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        for (const char* tabela : {"TABTURMA", "TABSERIE", "TABCURSO"})
+            Executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        const QList<int> atas = Guardadas({{QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), 3509502}}, caso.Atas);
+        if (caso.AtaDoAluno > 0)
+            Executar("UPDATE TABALUNOATA SET CODIGOATA = :A", {{"A", atas.at(caso.Atas.indexOf(caso.AtaDoAluno))}});
+        if (caso.TurmaAberta > 0) {
+            Executar("INSERT INTO TABCURSO (CODIGOCURSO, CODIGOCALENDARIO, NOME) VALUES (1, 1, 'ENSINO FUNDAMENTAL')");
+            Executar(U8("INSERT INTO TABSERIE (CODIGOSERIE, CODIGOCURSO, NOME) VALUES (1, 1, '1º ANO')"));
+            Executar("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, SITUACAO) "
+                     "VALUES (:T, 1, 1, '1 ANO A', 'EM ABERTA')",
+                     {{"T", caso.TurmaAberta}});
+        }
+        const QStringList mensagens = ImportarRespondendoNao(caso.Arquivo());
+        EXPECT_EQ(CodigosNasAtas(), caso.Codigos);
+        EXPECT_EQ(CriticasDaImportacaoPorLinha(), caso.Criticas);
+        UmaCriticaPorLinhaNaoImportada();
+        CadaLinhaComDestino();
+        if (caso.Criticas.isEmpty())
+            EXPECT_EQ(mensagens, QStringList{TLGImportacaoCenso::MensagemSucesso()});
+        else
+            EXPECT_TRUE(mensagens.value(0).startsWith(U8("Ocorreram erros"))) << mensagens.join('\n').toStdString();
+    }
+}
+
+// A name the file corrects is said as a rename, in the success, and the
+// renames offered in the report as alerts, not errors (a file that only
+// corrected a name ended in "Ocorreram erros… realizada parcialmente"). A
+// stored name the file's spells the same, blanks aside, is no rename (it
+// was reported renamed to itself).
+TEST_F(LinhasImportacao, NomeTrocadoEhDitoComoTrocaNaoComoErro)
+{
+    struct TCaso {
+        const char* Nome;
+        QString Escola;  // the stored school's name
+        QString Aluno;   // the stored student's name
+        QStringList Trocas;  // "line: description" of the renames
+    } casos[] = {
+        {"nome da escola corrigido", QStringLiteral("ESCOLA MUNICIPAL CENTRO"), QStringLiteral("PEDRO HENRIQUE SOUZA"),
+         {U8("1: O nome gravado no banco de dados para a escola desta linha, ESCOLA MUNICIPAL CENTRO, foi trocado pelo "
+             "nome do arquivo, ESCOLA MUNICIPAL CENTRAL.")}},
+        {"nome do aluno corrigido", QStringLiteral("ESCOLA MUNICIPAL CENTRAL"), QStringLiteral("PEDRO HENRIQUE"),
+         {U8("5: O nome gravado no banco de dados para a pessoa desta linha, PEDRO HENRIQUE, foi trocado pelo nome do "
+             "arquivo, PEDRO HENRIQUE SOUZA.")}},
+        {"os dois corrigidos", QStringLiteral("ESCOLA MUNICIPAL CENTRO"), QStringLiteral("PEDRO HENRIQUE"),
+         {U8("1: O nome gravado no banco de dados para a escola desta linha, ESCOLA MUNICIPAL CENTRO, foi trocado pelo "
+             "nome do arquivo, ESCOLA MUNICIPAL CENTRAL."),
+          U8("5: O nome gravado no banco de dados para a pessoa desta linha, PEDRO HENRIQUE, foi trocado pelo nome do "
+             "arquivo, PEDRO HENRIQUE SOUZA.")}},
+        {"nomes com um branco no fim", QStringLiteral("ESCOLA MUNICIPAL CENTRAL "),
+         QStringLiteral("PEDRO HENRIQUE SOUZA "), {}},
+        {"nome da escola com brancos repetidos", QStringLiteral("ESCOLA  MUNICIPAL CENTRAL"),
+         QStringLiteral("PEDRO HENRIQUE SOUZA"), {}},
+    };
+    const QString layouts = CaminhoCenso();
+    QList<QUrl> abertos;
+    TDocumentosTeste documentos(abertos);
+    CopiarLayouts(layouts, documentos.Caminho(QString()));
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Guardadas({{caso.Escola, 3509502}});
+        Executar("UPDATE TABALUNO SET NOME = :N, CODIGOALUNOINEP = '123456789012'", {{"N", caso.Aluno}});
+        TArquivo arquivo = EscolaComCodigos();
+        arquivo.Linha("30", 1).Definir("CODIGO INEP", "123456789012");
+        arquivo.Linha("60").Definir("CODIGO INEP", "123456789012");
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(QMessageBox::Yes);
+        const int abertosAntes = int(abertos.size());
+        ASSERT_TRUE(Importar(Gravar(arquivo)));
+        Dialogos::LimparRespostas();
+
+        EXPECT_EQ(CriticasDaImportacaoPorLinha(), caso.Trocas);
+        EXPECT_EQ(Criticas(kInepTexto), QStringList()) << "no error";
+        EXPECT_EQ(CodigosNasAtas(), (QStringList{"10=12345678", "matricula=987654321"}));
+        EXPECT_EQ(ListaValores("SELECT NOME FROM TABESCOLA"),
+                  QStringList{caso.Trocas.filter(QRegularExpression("^1: ")).isEmpty()
+                                  ? caso.Escola
+                                  : QStringLiteral("ESCOLA MUNICIPAL CENTRAL")});
+        EXPECT_EQ(ListaValores("SELECT NOME FROM TABALUNO"),
+                  QStringList{caso.Trocas.filter(QRegularExpression("^5: ")).isEmpty()
+                                  ? caso.Aluno
+                                  : QStringLiteral("PEDRO HENRIQUE SOUZA")});
+        if (caso.Trocas.isEmpty()) {
+            EXPECT_EQ(Mensagens(), QStringList{TLGImportacaoCenso::MensagemSucesso()});
+            EXPECT_EQ(abertos.size(), abertosAntes);
+            continue;
+        }
+        EXPECT_EQ(Mensagens(), QStringList{PerguntaNomesTrocados(int(caso.Trocas.size()))});
+        EXPECT_TRUE(PerguntaNomesTrocados(int(caso.Trocas.size())).startsWith(TLGImportacaoCenso::MensagemSucesso()));
+        ASSERT_EQ(abertos.size(), abertosAntes + 1);
+        const QString html = Relatorio(documentos);
+        EXPECT_EQ(html.count(U8("Número do Alerta ")), caso.Trocas.size()) << html.toStdString();
+        EXPECT_EQ(html.count(U8("Número do Erro ")), 0) << html.toStdString();
+        EXPECT_TRUE(html.contains(U8("Linhas não importadas: 0 "))) << html.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 // written.
 #include "AjudaTestes.h"
 #include "BancoTeste.h"
+#include "ClsCritica.h"
 #include "ClsListaCriticas.h"
 #include "DialogosTeste.h"
 #include "DocumentosTeste.h"
@@ -79,6 +80,29 @@ TEST_F(RelatorioCriticasImportacao, UmBlocoPorCriticaComOsValoresEscapados)
     EXPECT_EQ(m_abertos.size(), 2);
     EXPECT_FALSE(Pagina().contains(U8("Número do Erro 2")));
     EXPECT_TRUE(Pagina().contains(Celula("TODOS")));
+}
+
+// What the import did that is no error (a name it replaced) is an alert:
+// errors and alerts are numbered each on their own, so the errors counted
+// are the errors listed.
+TEST_F(RelatorioCriticasImportacao, ErrosEAlertasNumeradosCadaUmAParte)
+{
+    TListaCriticas criticas;
+    criticas.Adicionar(EnTipoCritica::Erro, "Escolas", "00", "35000017", "CEP", "x", "1", "8", U8("SIM"), "Literal",
+                       U8("Valor do campo é inválido."), "35000017");
+    criticas.Adicionar(EnTipoCritica::Alerta, "Alunos", "30", "ALU1", "NOME", "", "5", "", "", "",
+                       U8("O nome gravado no banco de dados para a pessoa desta linha, PEDRO, foi trocado pelo nome "
+                          "do arquivo, PEDRO SOUZA."),
+                       "35000017");
+    criticas.Adicionar(EnTipoCritica::Erro, "Turmas", "20", "", "Todos", "", "3", "", "", "", "Outra.", "35000017");
+    TLGRelatorioCriticasImportacaoCenso(criticas).Gerar();
+    ASSERT_EQ(m_abertos.size(), 1);
+    const QString html = Pagina();
+    EXPECT_EQ(html.count(U8("Número do Erro ")), 2);
+    EXPECT_TRUE(html.contains(U8("Número do Erro 2")));
+    EXPECT_EQ(html.count(U8("Número do Alerta ")), 1);
+    const QString alerta = html.mid(html.indexOf(U8("Número do Alerta 1")));
+    EXPECT_TRUE(alerta.left(alerta.indexOf(QStringLiteral("</table>"))).contains(U8("PEDRO SOUZA"))) << html.toStdString();
 }
 
 TEST_F(RelatorioCriticasImportacao, PaginaNomeiaSoArquivosQueExistemEDeclaraSeuCharset)

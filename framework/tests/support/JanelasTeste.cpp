@@ -3,15 +3,18 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 void Teclar(QWidget* campo, const QString& texto)
 {
@@ -164,4 +167,28 @@ void OlharTodasAsPaginas(QWidget* janela)
                 ClicarAba(abas->widget(i));
         }
     }
+}
+
+QString TextoVisivel(QLineEdit* campo)
+{
+    // Painted now: the field scrolls its text as it paints it.
+    campo->repaint();
+    const int meio = campo->height() / 2;
+    const int inicio = campo->cursorPositionAt(QPoint(0, meio));
+    const int fim = campo->cursorPositionAt(QPoint(campo->width() - 1, meio));
+    return campo->text().mid(inicio, fim - inicio + 1);
+}
+
+QString DicaMostrada(QWidget* campo)
+{
+    // A tooltip still shown (Qt hides one a moment after it is told to)
+    // would pass for this field's.
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    const QPoint centro = campo->rect().center();
+    QHelpEvent pedido(QEvent::ToolTip, centro, campo->mapToGlobal(centro));
+    QApplication::sendEvent(campo, &pedido);
+    const QString dica = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return dica;
 }

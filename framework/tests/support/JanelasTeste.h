@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -52,6 +53,11 @@ void ClicarAba(QWidget* janela, const char* pagina);
 // Clicks every enabled tab of every page control of the window, each after
 // the pages it lies in: a user looking through the whole window.
 void OlharTodasAsPaginas(QWidget* janela);
+// What the field shows of its text once painted: from the letter at its left
+// edge to the one at its right edge (a letter cut by an edge included).
+QString TextoVisivel(QLineEdit* campo);
+// The tooltip the field shows when the mouse rests on it (empty when none).
+QString DicaMostrada(QWidget* campo);
 
 // The next dialog is handed to `acao` as a T and takes the code it returns.
 // A dialog of another class fails the test; a missing control stops the

@@ -1,7 +1,9 @@
 // The main of the test binaries of windows: a QApplication on the offscreen
-// platform with the seam's Qt implementation and the rows of lists as tall
-// as their letters need installed, as the program has.
+// platform with the seam's Qt implementation, the rows of lists as tall as
+// their letters need and the read-only fields shown from their start
+// installed, as the program has.
 #include "ClsAjusteConteudo.h"
+#include "ClsCamposSomenteLeitura.h"
 #include "ClsDialogos.h"
 #include "ExecucaoTestes.h"
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         Dialogos::InstalarQt();
         AjusteConteudo::InstalarAlturaLinhas();
+        CamposSomenteLeitura::Instalar();
         resultado = ExecutarTestes(argc, argv);
     }
     // What the application's end warns of counts too.

@@ -1,8 +1,11 @@
 // The loan window and the loan history: dates computed from the loan period,
-// days late, extensions, refusals, and two workstations lending one book.
+// days late, extensions (each loan starting where the one before it ended,
+// old databases' too), refusals, and two workstations lending one book.
 #include "SuporteLivros.h"
 
 #include "ClsBancoDados.h"
+#include "ClsComandoSQL.h"
+#include "ClsEsquema.h"
 #include "ClsLivro.h"
 #include "UntDatabaseAccess.h"
 #include "UntLGLivros.h"
@@ -11,14 +14,20 @@
 #include "UntLGServidores.h"
 #include "UntUILocalizarAlunos.h"
 #include "UntUILocalizarServidores.h"
+#include "UntRelogio.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <QTime>
 #include <QTreeWidget>
+
+#include <vector>
 
 using namespace Livros;
 
@@ -41,6 +50,14 @@ void Preencher(QWidget* janela, const char* nome, const QString& texto)
     Digitar(Campo(janela, nome), texto);
     Sair(Campo(janela, nome));
 }
+
+// The program's clock stopped at the moment given, the system's again when
+// the test ends.
+class TRelogioParado {
+public:
+    ~TRelogioParado() { Relogio::FixarMomento({}); }
+    void Em(const QDateTime& agora) { Relogio::FixarMomento([agora] { return agora; }); }
+};
 
 }  // namespace
 
@@ -197,6 +214,8 @@ TEST_F(Emprestimos, DevolucaoMostraOsDiasDeAtrasoSemGuardar)
 
 TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
 {
+    TRelogioParado relogio;
+    relogio.Em(QDateTime(QDate(2024, 3, 5), QTime(16, 20)));
     const int livro = IncluirLivro(QStringLiteral("L-1"));
     m_locatarios->m_alunos[41] = QStringLiteral("ANA SOUZA");
     int historico = IncluirEmprestimo(livro, 41, k01, QDate(2024, 3, 10));
@@ -215,9 +234,10 @@ TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
     ASSERT_EQ(linhas->Quantidade(), 2);
     EXPECT_EQ(linhas->Item(0)->DataEmprestimo, QStringLiteral("01/03/2024"));
     EXPECT_EQ(linhas->Item(0)->DataDevolucaoPrevista, QStringLiteral("10/03/2024"));
-    EXPECT_EQ(linhas->Item(0)->DataDevolucao, Data(QDate::currentDate())) << "closed the day it was extended";
-    EXPECT_EQ(linhas->Item(1)->DataEmprestimo, QStringLiteral("01/03/2024")) << "the loan's real start";
-    EXPECT_EQ(linhas->Item(1)->HoraEmprestimo, QStringLiteral("10:00"));
+    EXPECT_EQ(linhas->Item(0)->DataDevolucao, QStringLiteral("05/03/2024")) << "closed the day it was extended";
+    EXPECT_EQ(linhas->Item(0)->HoraDevolucao, QStringLiteral("16:20"));
+    EXPECT_EQ(linhas->Item(1)->DataEmprestimo, QStringLiteral("05/03/2024")) << "starts where the closed one ends";
+    EXPECT_EQ(linhas->Item(1)->HoraEmprestimo, QStringLiteral("16:20"));
     EXPECT_EQ(linhas->Item(1)->DataDevolucaoPrevista, QStringLiteral("17/03/2024"));
     EXPECT_EQ(linhas->Item(1)->DataDevolucao, QString()) << "open";
     EXPECT_EQ(linhas->Item(1)->UsuarioEmprestimo, QStringLiteral("BIBLIOTECARIA")) << "the first loan's user";
@@ -227,14 +247,49 @@ TEST_F(Emprestimos, ProrrogacaoFechaOEmprestimoEAbreOutro)
     EXPECT_TRUE(Log(U8("DEVOLUÇÃO REALIZADA")).isEmpty()) << "closing the extended loan writes no line";
 }
 
+// A late loan extended: the new loan starts the day of the extension, so it
+// is due a loan period from that day, and a date already past is refused
+// (a loan is never due before it starts).
+TEST_F(Emprestimos, ProrrogacaoDeAtrasadoVenceDepoisDeHoje)
+{
+    TRelogioParado relogio;
+    relogio.Em(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
+    const int livro = IncluirLivro(QStringLiteral("L-1"));
+    m_locatarios->m_alunos[41] = QStringLiteral("ANA SOUZA");
+    int historico = IncluirEmprestimo(livro, 41, k01, QDate(2024, 3, 8));
+    QStringList recusa;
+    ASSERT_EQ(Abrir(3, livro, historico, [&](TUICadastroEmprestimos* j) {
+                  EXPECT_EQ(Texto(j, "MskDataPrevDevolucao"), QStringLiteral("27/03/2024")) << "20/03 plus 7 days";
+                  Dialogos::LimparExibidos();
+                  Preencher(j, "MskDataPrevDevolucao", QStringLiteral("15032024"));
+                  recusa = Mensagens();
+                  EXPECT_EQ(Texto(j, "MskDataPrevDevolucao"), QStringLiteral("  /  /    "));
+                  Preencher(j, "MskDataPrevDevolucao", QStringLiteral("25032024"));
+                  Clicar(j, "BtnSalvar");
+              }),
+              1);
+    EXPECT_EQ(recusa, QStringList{U8("A data informada deve ser maior ou igual do que a data atual.")});
+    const auto linhas = Logica().RecuperarHistoricosLivro(livro);
+    ASSERT_TRUE(linhas);
+    QStringList historia;
+    for (const TItemMovimentacao* l : *linhas)
+        historia << QStringLiteral("%1 %2 > %3 %4 (prevista %5)")
+                        .arg(l->DataEmprestimo, l->HoraEmprestimo, l->DataDevolucao, l->HoraDevolucao,
+                             l->DataDevolucaoPrevista);
+    EXPECT_EQ(historia, (QStringList{QStringLiteral("01/03/2024 10:00 > 20/03/2024 10:00 (prevista 08/03/2024)"),
+                                     QStringLiteral("20/03/2024 10:00 >   (prevista 25/03/2024)")}));
+}
+
 // Lent, extended and brought back as a librarian does, through the window:
-// the extension keeps the loan's real start and dates nothing in the future,
-// so the book comes back any day from its loan to today (a later day is
-// refused and emptied). Lent today and due in a week, or lent three weeks
-// ago and late.
+// the extension starts a loan the moment it is made and dates nothing in
+// the future, so the book comes back today (a later day is refused and
+// emptied). Lent today and due in a week, or lent three weeks ago and late.
 TEST_F(Emprestimos, ProrrogadoVoltaNoDiaDeHoje)
 {
     const QDate hoje = QDate::currentDate();
+    const QString agora = QStringLiteral("08:30");
+    TRelogioParado relogio;
+    relogio.Em(QDateTime(hoje, QTime(8, 30)));
     const struct {
         const char* Nome;
         int DiasAtras;  // the loan's start, days before today
@@ -263,7 +318,7 @@ TEST_F(Emprestimos, ProrrogadoVoltaNoDiaDeHoje)
         QStringList recusas;
         QString recusada;
         EXPECT_EQ(Abrir(2, livro, historico, [&](TUICadastroEmprestimos* j) {
-                      EXPECT_EQ(Texto(j, "MskDataEmprestimo"), Data(inicio));
+                      EXPECT_EQ(Texto(j, "MskDataEmprestimo"), Data(hoje)) << "the extension's loan";
                       Preencher(j, "MskDataDevolucao", Data(prorrogada).remove(QLatin1Char('/')));
                       recusada = Texto(j, "MskDataDevolucao");
                       recusas = Mensagens();
@@ -284,7 +339,7 @@ TEST_F(Emprestimos, ProrrogadoVoltaNoDiaDeHoje)
                             .join(QLatin1Char(' '));
         EXPECT_EQ(historia, (QStringList{
                                 QStringList{Data(inicio), horaEmprestimo, Data(inicio.addDays(7)), Data(hoje)}.join(QLatin1Char(' ')),
-                                QStringList{Data(inicio), horaEmprestimo, Data(prorrogada), Data(hoje)}.join(QLatin1Char(' ')),
+                                QStringList{Data(hoje), agora, Data(prorrogada), Data(hoje)}.join(QLatin1Char(' ')),
                             }));
         EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICOSLIVROS WHERE CODIGOLIVRO = :L AND "
                                        "(DATAEMPRESTIMO > CURRENT_DATE OR DATADEVOLUCAO > CURRENT_DATE)"),
@@ -295,10 +350,172 @@ TEST_F(Emprestimos, ProrrogadoVoltaNoDiaDeHoje)
     }
 }
 
+// A book lent, extended twice and brought back, each through the loan
+// window at its own day and hour: its history reads as it happened, each
+// loan starting the moment the one before it ended (the hour the extension
+// was made), none before; the return is refused before the last extension.
+TEST_F(Emprestimos, HistoricoDoLivroUmEmprestimoDepoisDoOutro)
+{
+    TRelogioParado relogio;
+    const int livro = IncluirLivro(QStringLiteral("L-1"));
+    m_locatarios->m_alunosEscolhidos = {Aluno(41, QStringLiteral("ANA SOUZA"))};
+    int historico = 0;
+    relogio.Em(QDateTime(QDate(2026, 3, 2), QTime(9, 15)));
+    ASSERT_EQ(Abrir(1, livro, historico, [](TUICadastroEmprestimos* j) {
+                  Clicar(j, "BtnLocalizarAluno");
+                  Clicar(j, "BtnSalvar");
+              }),
+              1);
+    for (const QDateTime& prorrogacao : {QDateTime(QDate(2026, 3, 10), QTime(14, 40)),
+                                         QDateTime(QDate(2026, 3, 12), QTime(16, 5))}) {
+        relogio.Em(prorrogacao);
+        ASSERT_EQ(Abrir(3, livro, historico, [](TUICadastroEmprestimos* j) { Clicar(j, "BtnSalvar"); }), 1)
+            << Mensagens().join(" | ").toStdString();
+    }
+    relogio.Em(QDateTime(QDate(2026, 3, 20), QTime(11, 0)));
+    QStringList recusa;
+    ASSERT_EQ(Abrir(2, livro, historico, [&](TUICadastroEmprestimos* j) {
+                  EXPECT_EQ(Texto(j, "MskDataEmprestimo"), QStringLiteral("12/03/2026"));
+                  EXPECT_EQ(Texto(j, "MskHoraEmprestimo"), QStringLiteral("16:05"));
+                  Dialogos::LimparExibidos();
+                  Preencher(j, "MskDataDevolucao", QStringLiteral("11032026"));
+                  recusa = Mensagens();
+                  Preencher(j, "MskDataDevolucao", QStringLiteral("20032026"));
+                  Clicar(j, "BtnSalvar");
+              }),
+              1);
+    EXPECT_EQ(recusa, QStringList{U8("A data de Devolução deve ser maior ou igual à data de empréstimo do livro.")});
+
+    // The book's history as its window lists it.
+    const auto linhas = Logica().RecuperarHistoricosLivro(livro);
+    ASSERT_TRUE(linhas);
+    QStringList historia;
+    for (const TItemMovimentacao* l : *linhas)
+        historia << QStringLiteral("%1 %2 > %3 %4 (prevista %5)")
+                        .arg(l->DataEmprestimo, l->HoraEmprestimo, l->DataDevolucao, l->HoraDevolucao,
+                             l->DataDevolucaoPrevista);
+    EXPECT_EQ(historia, (QStringList{
+                            QStringLiteral("02/03/2026 09:15 > 10/03/2026 14:40 (prevista 09/03/2026)"),
+                            QStringLiteral("10/03/2026 14:40 > 12/03/2026 16:05 (prevista 17/03/2026)"),
+                            QStringLiteral("12/03/2026 16:05 > 20/03/2026 11:00 (prevista 24/03/2026)"),
+                        }));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TABHISTORICOSLIVROS H JOIN TABHISTORICOSLIVROS A "
+                                   "ON A.CODIGOLIVRO = H.CODIGOLIVRO AND A.CODIGOHISTORICOLIVRO < H.CODIGOHISTORICOLIVRO "
+                                   "WHERE H.DATAEMPRESTIMO + H.HORAEMPRESTIMO < A.DATADEVOLUCAO + A.HORADEVOLUCAO"))
+                  .toInt(),
+              0)
+        << "no loan starts before one before it ended";
+    EXPECT_EQ(Emprestado(livro), U8("NÃO"));
+}
+
+// A database of an earlier build, where an extension started the new loan
+// on the start of the loan it extended: the upgrade starts each such loan
+// where the one before it ended, from the rows alone (a loan extended twice
+// too), and leaves every other loan as it was: a book lent again to someone
+// else, an extension that already started at its predecessor's end, and
+// the extensions that cannot start then (due, or brought back, before it).
+TEST_F(Emprestimos, AtualizacaoIniciaOProrrogadoOndeOAnteriorTerminou)
+{
+    const QString banco = BancoTeste::BancoPrimeiraVersao();
+    struct TLinha {
+        const char* Inicio;    // "yyyy-MM-dd HH:mm"
+        const char* Prevista;  // "yyyy-MM-dd"
+        const char* Fim;       // "yyyy-MM-dd HH:mm"; empty: open
+        int Aluno;             // 0 or 1: the first or the second student
+    };
+    const struct {
+        const char* Nome;
+        QList<TLinha> Linhas;
+        QStringList Inicios;  // after the upgrade
+    } casos[] = {
+        {"extended once",
+         {{"2026-03-02 09:15", "2026-03-09", "2026-03-10 14:40", 0}, {"2026-03-02 09:15", "2026-03-16", "", 0}},
+         {"2026-03-02 09:15", "2026-03-10 14:40"}},
+        {"extended twice",
+         {{"2026-03-02 09:15", "2026-03-09", "2026-03-10 14:40", 0},
+          {"2026-03-02 09:15", "2026-03-16", "2026-03-12 16:05", 0},
+          {"2026-03-02 09:15", "2026-03-23", "", 0}},
+         {"2026-03-02 09:15", "2026-03-10 14:40", "2026-03-12 16:05"}},
+        {"lent again to another student",
+         {{"2026-03-02 09:15", "2026-03-09", "2026-03-05 10:00", 0}, {"2026-03-06 08:00", "2026-03-13", "", 1}},
+         {"2026-03-02 09:15", "2026-03-06 08:00"}},
+        {"extension started at the end already",
+         {{"2026-03-02 09:15", "2026-03-09", "2026-03-09 14:40", 0}, {"2026-03-09 14:40", "2026-03-16", "", 0}},
+         {"2026-03-02 09:15", "2026-03-09 14:40"}},
+        {"extended late, due before the extension",
+         {{"2026-03-02 09:15", "2026-03-09", "2026-03-30 10:00", 0}, {"2026-03-02 09:15", "2026-03-16", "", 0}},
+         {"2026-03-02 09:15", "2026-03-02 09:15"}},
+        {"brought back before the extension",
+         {{"2026-03-02 09:15", "2026-03-09", "2026-03-10 14:40", 0},
+          {"2026-03-02 09:15", "2026-03-16", "2026-03-08 11:00", 0}},
+         {"2026-03-02 09:15", "2026-03-02 09:15"}},
+    };
+    const QString formato = QStringLiteral("yyyy-MM-dd HH:mm");
+    std::vector<int> livros;
+    {
+        TBancoDados conexao;
+        conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+        const auto executar = [&](const QString& sql, const TParametros& parametros) {
+            TComandoSQL c(&conexao);
+            c.SetSQL(sql);
+            c.SetParametros(parametros);
+            c.Executar();
+            return c.Valor(0);
+        };
+        const qint64 alunos[] = {
+            executar(QStringLiteral("SELECT MIN(CODIGOALUNO) FROM TABALUNO"), {}).toLongLong(),
+            executar(QStringLiteral("SELECT MAX(CODIGOALUNO) FROM TABALUNO"), {}).toLongLong()};
+        ASSERT_NE(alunos[0], alunos[1]);
+        for (const auto& caso : casos) {
+            const int livro = executar(QStringLiteral("INSERT INTO TABLIVROS (IDENTIFICACAO) VALUES (:I) "
+                                                      "RETURNING CODIGOLIVRO"),
+                                       {{QStringLiteral("I"), QString::fromUtf8(caso.Nome).left(20)}})
+                                  .toInt();
+            livros.push_back(livro);
+            for (const TLinha& l : caso.Linhas) {
+                const QDateTime inicio = QDateTime::fromString(QString::fromLatin1(l.Inicio), formato);
+                const QDateTime fim = QDateTime::fromString(QString::fromLatin1(l.Fim), formato);
+                executar(QStringLiteral("INSERT INTO TABHISTORICOSLIVROS (CODIGOLIVRO, CODIGOALUNO, DATAEMPRESTIMO, "
+                                        "HORAEMPRESTIMO, USUARIOEMPRESTIMO, DATADEVOLUCAOPREVISTA, DATADEVOLUCAO, "
+                                        "HORADEVOLUCAO) VALUES (:L, :A, :D, :H, 'BIBLIOTECARIA', :P, :DD, :HD)"),
+                         {{QStringLiteral("L"), livro},
+                          {QStringLiteral("A"), alunos[l.Aluno]},
+                          {QStringLiteral("D"), inicio.date()},
+                          {QStringLiteral("H"), inicio.time()},
+                          {QStringLiteral("P"), QDate::fromString(QString::fromLatin1(l.Prevista), Qt::ISODate)},
+                          {QStringLiteral("DD"), fim.isValid() ? QVariant(fim.date()) : QVariant()},
+                          {QStringLiteral("HD"), fim.isValid() ? QVariant(fim.time()) : QVariant()}});
+            }
+        }
+        conexao.Confirmar();
+    }
+
+    Esquema::Atualizar(banco, QDir(qEnvironmentVariable("VELKOR_PROGRAM_DIR")).filePath(QStringLiteral("schema")),
+                       QStringLiteral("SYSDBA"), QString());
+
+    TBancoDados conexao;
+    conexao.Conectar(banco, QStringLiteral("SYSDBA"), QString(), QStringLiteral("WIN1252"));
+    for (size_t i = 0; i < livros.size(); ++i) {
+        SCOPED_TRACE(casos[i].Nome);
+        TComandoSQL c(&conexao);
+        c.SetSQL(QStringLiteral("SELECT DATAEMPRESTIMO, HORAEMPRESTIMO FROM TABHISTORICOSLIVROS WHERE CODIGOLIVRO = :L "
+                                "ORDER BY CODIGOHISTORICOLIVRO"));
+        c.SetParametro(QStringLiteral("L"), livros[i]);
+        c.Executar();
+        QStringList inicios;
+        for (; !c.Eof(); c.Proximo())
+            inicios << QDateTime(c.Valor(0).toDate(), c.Valor(1).toTime()).toString(formato);
+        EXPECT_EQ(inicios, casos[i].Inicios);
+    }
+}
+
 // A loan, its extension and its return each post LIVROS when committed:
 // the book grids of the other workstations follow the book.
 TEST_F(Emprestimos, EmprestimoProrrogacaoEDevolucaoAvisamAsOutrasEstacoes)
 {
+    // Extended and brought back on 20/03/2024.
+    TRelogioParado relogio;
+    relogio.Em(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
     const int livro = IncluirLivro(QStringLiteral("L-1"));
     TOutraEstacao outra(m_arquivo);
     m_locatarios->m_alunosEscolhidos = {Aluno(41, QStringLiteral("ANA SOUZA"))};

@@ -393,7 +393,6 @@ TEST_F(AtaGeradaDaTurma, AtaFinalGuardaOQueFoiCorrigidoEAtaDeOutroAnoNaoMuda)
 // the class's INEP code into every minutes of the group.
 TEST_F(AtaGeradaDaTurma, AtaDaTurmaFinalizadaLevaOCodigoDaTurmaNoCenso)
 {
-    TLGConfiguracoes::Criar().SetAnoBaseCensoFinal(2026);
     Executar(QStringLiteral("UPDATE TABTURMA SET TURMAMULTI = 'SIM', TIPOMULTI = 'PRINCIPAL' WHERE CODIGOTURMA = 1"));
     Executar(QStringLiteral("INSERT INTO TABTURMA (CODIGOTURMA, CODIGOESCOLA, CODIGOSERIE, NOME, TURNO, SITUACAO, "
                             "TURMAMULTI, TIPOMULTI, CODIGOTURMAMULTI) "
@@ -408,11 +407,11 @@ TEST_F(AtaGeradaDaTurma, AtaDaTurmaFinalizadaLevaOCodigoDaTurmaNoCenso)
     const int dependente = Logica().RecuperarCodigoAtaTurma(2);
     for (const int turma : {1, 2}) {
         SCOPED_TRACE(turma);
-        const std::unique_ptr<TAta> doCenso = Logica().RecuperarAtaPorTurmaCenso(turma, 1);
+        const std::unique_ptr<TAta> doCenso = Logica().RecuperarAtaPorTurmaCenso(turma, 1, 2026);
         ASSERT_TRUE(doCenso);
         EXPECT_EQ(doCenso->Codigo(), turma == 1 ? principal : dependente);
     }
-    const std::unique_ptr<TAta> grupo = Logica().RecuperarAtaPorTurmaCenso(1, 1);
+    const std::unique_ptr<TAta> grupo = Logica().RecuperarAtaPorTurmaCenso(1, 1, 2026);
     ASSERT_TRUE(grupo);
-    EXPECT_EQ(Logica().ListarCodigosAtasMulti(*grupo), QList<int>({principal, dependente}));
+    EXPECT_EQ(Logica().ListarCodigosAtasMulti(*grupo, 2026), QList<int>({principal, dependente}));
 }

@@ -270,7 +270,6 @@ TEST_F(TesteAtas, ServicosDaTurmaEDoAluno)
 
 TEST_F(TesteAtas, CodigoInepDaMatriculaVaiParaAsAtasDeClassificacaoDoMesmoCalendario)
 {
-    TLGConfiguracoes::Criar().SetAnoBaseCensoFinal(2026);
     auto ata = NovaAta({1});
     auto outra = NovaAta({1});
     auto semClassificacao = NovaAta({1});
@@ -290,20 +289,44 @@ TEST_F(TesteAtas, CodigoInepDaMatriculaVaiParaAsAtasDeClassificacaoDoMesmoCalend
     Executar(QStringLiteral("UPDATE TABATA SET CODIGOTURMAMULTI = 1, TIPOMULTI = 'DEPENDENTE' WHERE CODIGOATA = %1")
                  .arg(outra->Codigo()));
     // Another school's class of the same code is not this one.
-    EXPECT_EQ(Logica().RecuperarAtaPorTurmaCenso(1, 2), nullptr);
-    auto censo = Logica().RecuperarAtaPorTurmaCenso(1, 1);
+    EXPECT_EQ(Logica().RecuperarAtaPorTurmaCenso(1, 2, 2026), nullptr);
+    // Nor are another year's minutes of the class.
+    EXPECT_EQ(Logica().RecuperarAtaPorTurmaCenso(1, 1, 2025), nullptr);
+    auto censo = Logica().RecuperarAtaPorTurmaCenso(1, 1, 2026);
     ASSERT_TRUE(censo);
     EXPECT_EQ(censo->Codigo(), ata->Codigo());
-    EXPECT_EQ(Logica().ListarCodigosAtasMulti(*censo), QList<int>({ata->Codigo(), outra->Codigo()}));
-    ASSERT_TRUE(Logica().PersistirCodigoINEPTurmaNasAtas(*censo, 5551234));
+    EXPECT_EQ(Logica().ListarCodigosAtasMulti(*censo, 2026), QList<int>({ata->Codigo(), outra->Codigo()}));
+    ASSERT_TRUE(Logica().PersistirCodigoINEPTurmaNasAtas(*censo, 5551234, 2026));
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABATA WHERE CODIGOTURMAINEP = '5551234'")).toInt(), 2);
-    auto porInep = Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 1);
+    auto porInep = Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 1, 2026);
     ASSERT_TRUE(porInep);
     EXPECT_EQ(porInep->Codigo(), ata->Codigo());
-    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(2, 5551234, 1), nullptr);
-    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 0, 1), nullptr);
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 1, 2025), nullptr);
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(2, 5551234, 1, 2026), nullptr);
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 0, 1, 2026), nullptr);
     // Another school's minutes of the same class code are not this one's.
-    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 2), nullptr);
+    EXPECT_EQ(Logica().RecuperarAtaPorAlunoTurmaInep(1, 5551234, 2, 2026), nullptr);
+}
+
+// Before it writes a census code, the import asks who holds it in the
+// year: each question reads the few rows holding the code through the index
+// on its digits, never the whole minutes (NATURAL).
+TEST_F(TesteAtas, DetentoresDeUmCodigoINEPProcuradosPeloIndiceDosDigitos)
+{
+    const struct {
+        QString Sql;
+        const char* Indice;
+    } consultas[] = {
+        {TLGAtas::ConsultaAtasComCodigoTurmaInep(), "IDXATA_TURMAINEPDIGITOS"},
+        {TLGAtas::ConsultaAlunosAtaComCodigoMatriculaInep(), "IDXALUNOATA_MATRINEPDIGITOS"},
+    };
+    for (const auto& consulta : consultas) {
+        TComandoSQL comando(TDatabaseAccess::Instancia()->Database());
+        comando.SetSQL(consulta.Sql);
+        const QString plano = comando.Plano();
+        EXPECT_TRUE(plano.contains(QLatin1String(consulta.Indice))) << plano.toStdString();
+        EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
+    }
 }
 
 TEST_F(TesteAtas, ServicosParaALogicaDosAlunos)

@@ -456,6 +456,29 @@ TEST_F(TesteJanelaTransferencia, ImprimirFicaAbertaEImprimeOSalvoEVisualizarNaoG
     EXPECT_TRUE(LinhasLog(linhasLog).isEmpty()) << "a view writes nothing";
 }
 
+// Viewing a transfer, the school's long name reads from its start ("ESCOLA
+// MUNICIPAL ...", not "...CIPAL DE ENSINO ..."), and resting the mouse on
+// it shows the whole name.
+TEST_F(TesteJanelaTransferencia, NomeLongoDaEscolaAparecePeloInicio)
+{
+    const QString nome =
+        QStringLiteral("ESCOLA MUNICIPAL DE ENSINO FUNDAMENTAL PROFESSORA ANA MARIA DA CONCEIÇÃO NASCIMENTO E SILVA");
+    Executar(QStringLiteral("UPDATE TABESCOLA SET NOME = :N WHERE CODIGOESCOLA = 1"), {{QStringLiteral("N"), nome}});
+    const int codigo = CriarTransferencia();
+    Abrir<TUICadastroTransferencias>(EnAcao::Visualizacao, codigo, EnTipoHistorico::TipoDocTransferencia,
+                                     [&nome](TUICadastroTransferencias* janela) {
+        QApplication::processEvents();
+        auto* escola = Controle<QLineEdit>(janela, "EdtEscola");
+        EXPECT_EQ(escola->text(), nome);
+        const QString visivel = TextoVisivel(escola);
+        EXPECT_NE(visivel, nome) << "longer than the field";
+        EXPECT_TRUE(visivel.startsWith(QStringLiteral("ESCOLA MUNICIPAL")) && nome.startsWith(visivel))
+            << visivel.toStdString();
+        EXPECT_EQ(DicaMostrada(escola), nome);
+        return int(QDialog::Rejected);
+    });
+}
+
 TEST(GradeTransferencia, RegrasDasCelulas)
 {
     // Period 1 by average (weight 10), period 2 by concept; MATEMÁTICA

@@ -5,8 +5,9 @@
 // the new year, DORA re-enrolled into 2A and then transferred out of the
 // network, in May or (a fixture of its own) in the days between the closed
 // year's end and the new one's beginning. Each gives one answer: 1A holds
-// CAIO, 2A holds ANA, and DORA is shown as transferred in 2A, the class she
-// left.
+// CAIO, 2A holds ANA; DORA, gone in May, is shown as transferred in 2A, the
+// class she left; gone in the holidays, she never was in 2A, and no class of
+// the new year shows her.
 #include "SuporteFinalizacao.h"
 #include "SuporteRelatorios.h"
 
@@ -180,6 +181,10 @@ protected:
     // The closing's date of the new enrolments and the day DORA leaves.
     virtual TData DataRematricula() const { return kInicioAnoNovo; }
     virtual TData DataTransferencia() const { return TData(2027, 5, 10); }
+    // DORA left before the new year began: her stay in 2A never began.
+    bool SaiuAntesDoAno() const { return DataTransferencia() < kInicioAnoNovo; }
+    // Where each window and report shows DORA as transferred.
+    TPorTurma Transferidos() const { return SaiuAntesDoAno() ? TPorTurma() : kTransferidos; }
 
     // What each window and report says, asked by the tests below of each
     // fixture.
@@ -231,18 +236,20 @@ protected:
                 .Executar())
             << Mensagens().join(" | ").toStdString();
         unidade.Confirmar();
-        ASSERT_EQ(Confirmado(QStringLiteral("SELECT CODIGOTURMA || '|' || RESULTADOFINAL FROM TABALUNO WHERE "
-                                            "CODIGOALUNO = 4"))
+        ASSERT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(CODIGOTURMA, '-') || '|' || RESULTADOFINAL FROM TABALUNO "
+                                            "WHERE CODIGOALUNO = 4"))
                       .toString(),
-                  QStringLiteral("2|TRANSFERIDO"));
-        // Her stay in 2A: the closing's enrolment, ended by the transfer.
-        ASSERT_EQ(Confirmado(QStringLiteral("SELECT LIST(V, '|') FROM (SELECT MOVIMENTO || '@' || DATAMOVIMENTO AS V "
-                                            "FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 4 AND CODIGOTURMA = 2 ORDER BY "
-                                            "CODIGOALUNOTURMA)"))
+                  SaiuAntesDoAno() ? QStringLiteral("-|TRANSFERIDO") : QStringLiteral("2|TRANSFERIDO"));
+        // Her stay in 2A: the closing's enrolment, ended by the transfer;
+        // none when she left before it began.
+        ASSERT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(LIST(V, '|'), '-') FROM (SELECT MOVIMENTO || '@' || "
+                                            "DATAMOVIMENTO AS V FROM TABALUNOSTURMAS WHERE CODIGOALUNO = 4 AND "
+                                            "CODIGOTURMA = 2 ORDER BY CODIGOALUNOTURMA)"))
                       .toString(),
-                  QStringLiteral("MATRICULADO@%1|TRANSFERIDO@%2")
-                      .arg(DataRematricula().ParaQDate().toString(Qt::ISODate),
-                           DataTransferencia().ParaQDate().toString(Qt::ISODate)));
+                  SaiuAntesDoAno() ? QStringLiteral("-")
+                                   : QStringLiteral("MATRICULADO@%1|TRANSFERIDO@%2")
+                                         .arg(DataRematricula().ParaQDate().toString(Qt::ISODate),
+                                              DataTransferencia().ParaQDate().toString(Qt::ISODate)));
     }
 
     static QString NomeTurma(int codigo)
@@ -391,7 +398,7 @@ void MatriculasAposFinalizacao::ConferirJanelasDasTurmas()
         SCOPED_TRACE(fonte.Fonte);
         const TResposta resposta = fonte.Perguntar();
         EXPECT_EQ(resposta.Matriculados, kMatriculados) << Texto(resposta.Matriculados);
-        EXPECT_EQ(resposta.Transferidos, kTransferidos) << Texto(resposta.Transferidos);
+        EXPECT_EQ(resposta.Transferidos, Transferidos()) << Texto(resposta.Transferidos);
         EXPECT_EQ(resposta.Desmatriculados, TPorTurma()) << Texto(resposta.Desmatriculados);
     }
     // The students page prints the enrolled students of its class's list.
@@ -442,14 +449,17 @@ void MatriculasAposFinalizacao::ConferirGradeDeAlunos()
         const QString nome = dados->Valor(i, QStringLiteral("NOME")).toString();
         const QString turma = dados->Valor(i, QStringLiteral("TURMA")).toString();
         const QString resultado = dados->Valor(i, QStringLiteral("RESULTADOFINAL")).toString();
-        if (dados->Valor(i, QStringLiteral("MATRICULADO")).toString() != QStringLiteral("SIM"))
+        const bool naGrade = dados->Valor(i, QStringLiteral("MATRICULADO")).toString() == QStringLiteral("SIM");
+        if (!naGrade)
             naoMatriculados << nome;
         else if (resultado == QStringLiteral("CURSANDO"))
             Anotar(daGrade.Matriculados, turma, nome);
         else if (resultado == QStringLiteral("TRANSFERIDO"))
             Anotar(daGrade.Transferidos, turma, nome);
+        // Transferred out of her class, or, gone before her stay began, in
+        // no class at all.
         if (resultado == QStringLiteral("TRANSFERIDO"))
-            EXPECT_EQ(grade->CorLinha(i), std::optional<QColor>(Cores::ParaQColor(legenda[3].Cor)))
+            EXPECT_EQ(grade->CorLinha(i), std::optional<QColor>(Cores::ParaQColor(legenda[naGrade ? 3 : 2].Cor)))
                 << nome.toStdString();
 
         // The student's grades, from the grid's "Lançar notas": the window
@@ -474,16 +484,24 @@ void MatriculasAposFinalizacao::ConferirGradeDeAlunos()
             recusas << nome + QStringLiteral(": ") + Mensagens().join(QLatin1Char('|'));
         EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << nome.toStdString();
     }
+    // Unlinked by the closing, and DORA when she left before her stay began.
+    QStringList fora{QStringLiteral("BRUNO"), QStringLiteral("EDU")};
+    if (SaiuAntesDoAno())
+        fora << QStringLiteral("DORA");
+    fora.sort();
     naoMatriculados.sort();
-    EXPECT_EQ(naoMatriculados, (QStringList{QStringLiteral("BRUNO"), QStringLiteral("EDU")}));
+    EXPECT_EQ(naoMatriculados, fora);
     EXPECT_EQ(daGrade.Matriculados, kMatriculados) << Texto(daGrade.Matriculados);
-    EXPECT_EQ(daGrade.Transferidos, kTransferidos) << Texto(daGrade.Transferidos);
+    EXPECT_EQ(daGrade.Transferidos, Transferidos()) << Texto(daGrade.Transferidos);
     EXPECT_EQ(dasNotas.Matriculados, kMatriculados) << Texto(dasNotas.Matriculados);
-    EXPECT_EQ(dasNotas.Transferidos, kTransferidos) << Texto(dasNotas.Transferidos);
+    EXPECT_EQ(dasNotas.Transferidos, Transferidos()) << Texto(dasNotas.Transferidos);
     recusas.sort();
     const QString naoMatriculado =
         QStringLiteral("Não é possível realizar a operação, pois o aluno selecionado não está matriculado.");
-    EXPECT_EQ(recusas, (QStringList{QStringLiteral("BRUNO: ") + naoMatriculado, QStringLiteral("EDU: ") + naoMatriculado}));
+    QStringList recusasEsperadas;
+    for (const QString& nome : fora)
+        recusasEsperadas << nome + QStringLiteral(": ") + naoMatriculado;
+    EXPECT_EQ(recusas, recusasEsperadas);
 
     // Grouped by class: "Alunos na turma" is who the class dialog calls
     // enrolled; "Alunos matriculados" every student whose class it is.
@@ -497,7 +515,8 @@ void MatriculasAposFinalizacao::ConferirGradeDeAlunos()
                          .arg(dados->Valor(i, QStringLiteral("NOME")).toString(),
                               dados->Valor(i, QStringLiteral("MESANIVERSARIO")).toString(),
                               dados->Valor(i, QStringLiteral("SEXO")).toString());
-    EXPECT_EQ(contagens, (QStringList{QStringLiteral("1A:1:1"), QStringLiteral("2A:2:1")}));
+    EXPECT_EQ(contagens,
+              (QStringList{QStringLiteral("1A:1:1"), SaiuAntesDoAno() ? QStringLiteral("2A:1:1") : QStringLiteral("2A:2:1")}));
 }
 
 // The reports of one class list its students as the class dialog does, each
@@ -551,7 +570,7 @@ void MatriculasAposFinalizacao::ConferirRelatorios()
         const TResposta resposta = RelatorioPorTurma(relatorio.Imprimir, relatorio.Prefixo);
         EXPECT_EQ(resposta.Matriculados, kMatriculados) << Texto(resposta.Matriculados);
         // The pending students are those still enrolled: DORA is not.
-        EXPECT_EQ(resposta.Transferidos, relatorio.Prefixo.isEmpty() ? kTransferidos : TPorTurma())
+        EXPECT_EQ(resposta.Transferidos, relatorio.Prefixo.isEmpty() ? Transferidos() : TPorTurma())
             << Texto(resposta.Transferidos);
         EXPECT_EQ(resposta.Desmatriculados, TPorTurma()) << Texto(resposta.Desmatriculados);
     }
@@ -573,14 +592,15 @@ void MatriculasAposFinalizacao::ConferirRelatorios()
         if (celulas.size() == 13 && celulas[0].contains(QStringLiteral("ANO")))
             series << QStringLiteral("%1:%2:%3").arg(celulas[0], celulas[1], celulas[3]);
     }
-    EXPECT_EQ(series, (QStringList{QStringLiteral("1º ANO:1:0"), QStringLiteral("2º ANO:2:1")}));
+    EXPECT_EQ(series, (QStringList{QStringLiteral("1º ANO:1:0"),
+                                   SaiuAntesDoAno() ? QStringLiteral("2º ANO:1:0") : QStringLiteral("2º ANO:2:1")}));
 }
 
 namespace {
 
 // The secretary re-enrols on the closing's day, before the new calendar
-// begins, and DORA leaves two days later, still before it begins: her stay
-// in 2A ends as one the year ends before its time does.
+// begins, and DORA leaves two days later, still before it begins: she never
+// was in 2A, and the new year holds her nowhere.
 class TransferidaAntesDoAnoNovo : public MatriculasAposFinalizacao {
 protected:
     TData DataRematricula() const override { return TData(2026, 12, 16); }
@@ -591,14 +611,18 @@ protected:
 
 // The class dialog of the new year numbers and counts the year's students
 // only: in 1A, whose four stays the closed year ended, CAIO is the first and
-// only one; 2A holds ANA and DORA, who left it.
+// only one; 2A holds ANA and DORA, who left it (not DORA when she left before
+// her stay there began).
 void MatriculasAposFinalizacao::ConferirPaginaDaTurma()
 {
     EXPECT_EQ(PaginaDaTurma(k1A), (QStringList{QStringLiteral("1 CAIO MATRICULADO"), QStringLiteral("Total de alunos: 1"),
                                                QStringLiteral("Matriculados: 1")}));
     EXPECT_EQ(PaginaDaTurma(k2A),
-              (QStringList{QStringLiteral("1 ANA MATRICULADO"), QStringLiteral("2 DORA TRANSFERIDO"),
-                           QStringLiteral("Total de alunos: 2"), QStringLiteral("Matriculados: 1")}));
+              SaiuAntesDoAno()
+                  ? (QStringList{QStringLiteral("1 ANA MATRICULADO"), QStringLiteral("Total de alunos: 1"),
+                                 QStringLiteral("Matriculados: 1")})
+                  : (QStringList{QStringLiteral("1 ANA MATRICULADO"), QStringLiteral("2 DORA TRANSFERIDO"),
+                                 QStringLiteral("Total de alunos: 2"), QStringLiteral("Matriculados: 1")}));
 }
 
 TEST_F(MatriculasAposFinalizacao, JanelasDasTurmasDizemOMesmo) { ConferirJanelasDasTurmas(); }

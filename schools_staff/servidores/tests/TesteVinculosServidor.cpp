@@ -9,6 +9,7 @@
 #include "UntUICadastroCargos.h"
 #include "UntUICadastroEscolaServidor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,39 @@ TEST_F(VinculosServidor, FuncaoProfessorComCargoDiretorTrocaOCargoComAviso)
     EXPECT_EQ(vinculo.CodigoCargo(), CodigoCargo(QStringLiteral("PROFESSOR")));
     EXPECT_EQ(vinculo.FuncaoProfessor(), EnFuncaoProfessor::FuncaoDocente);
     EXPECT_EQ(vinculo.CargaHoraria(), 20);
+}
+
+// A school's long name reads from its start in the link, also once a
+// director's post turns "Situação funcional:" bold and the wider caption
+// narrows the field ("SCOLA MUNICIPAL ..." was seen); resting the mouse on
+// it shows the whole name.
+TEST_F(VinculosServidor, NomeLongoDaEscolaAparecePeloInicio)
+{
+    const QString nome = U8("ESCOLA MUNICIPAL DE ENSINO FUNDAMENTAL PROFESSORA ANA MARIA DA CONCEIÇÃO NASCIMENTO E SILVA");
+    IncluirEscola(nome);
+    TServidor servidor;
+    TVinculoServidorEscola vinculo;
+    auto janela = Abrir(vinculo, servidor, EnAcao::Inclusao);
+    QWidget* j = janela.get();
+    ResponderEscola(nome);
+    Controle<QToolButton>(j, "BtnLocalizarEscola")->click();
+    auto* escola = Controle<QLineEdit>(j, "EdtEscola");
+    ASSERT_EQ(escola->text(), nome);
+    QApplication::processEvents();
+    const int largura = escola->width();
+    const auto inicio = [&](const char* quando) {
+        const QString visivel = TextoVisivel(escola);
+        EXPECT_NE(visivel, nome) << quando << ": longer than the field";
+        EXPECT_TRUE(visivel.startsWith(QStringLiteral("ESCOLA MUNICIPAL")) && nome.startsWith(visivel))
+            << quando << ": " << visivel.toStdString();
+        EXPECT_EQ(DicaMostrada(escola), nome) << quando;
+    };
+    inicio("chosen");
+    Escolher(Combo(j, "CboCargo"), "DIRETOR");
+    ASSERT_TRUE(Negrito(j, "LblSituacaoFuncional"));
+    QApplication::processEvents();
+    EXPECT_LT(escola->width(), largura) << "the bold caption takes room from the field";
+    inicio("caption bold");
 }
 
 // On a database where no link has stored a function yet, the link offers

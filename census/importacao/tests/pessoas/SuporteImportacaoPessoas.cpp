@@ -11,6 +11,8 @@
 #include "UntLGPersistirImportacaoCensoProfessorAluno.h"
 #include "UntLGPersistirImportacaoTurmaRegular.h"
 
+#include <QDate>
+
 #include <algorithm>
 
 namespace ImportacaoPessoas {
@@ -50,9 +52,11 @@ TCampos Mesclar(TCampos base, const TCampos& campos)
 
 std::unique_ptr<TRegistro> Escola(qint64 inep, std::vector<std::unique_ptr<TRegistro>> linhas, int situacao)
 {
+    // The school year of 2019, whose minutes the tests make.
     auto escola = Registro(QStringLiteral("00"), {{QStringLiteral("CODIGO ESCOLA INEP"), inep},
                                                   {QStringLiteral("SITUACAO"), situacao},
-                                                  {QStringLiteral("MUNICIPIO"), 3509502}});
+                                                  {QStringLiteral("MUNICIPIO"), 3509502},
+                                                  {QStringLiteral("INICIO ANO LETIVO"), QDate(2019, 2, 4)}});
     for (auto& linha : linhas)
         escola->AddRegistro(linha.release());
     return escola;

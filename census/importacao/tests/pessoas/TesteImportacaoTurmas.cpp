@@ -102,11 +102,14 @@ TEST_F(TesteImportacaoTurmas, CodigoDaTurmaSoNaAtaDaTurmaDaPropriaEscola)
     EXPECT_EQ(Codigos(), QStringList({QStringLiteral("%1=").arg(daOutra), QStringLiteral("%1=5001").arg(propria)}));
 }
 
+// A school without class lines has nothing wrong with them: no critic is
+// said of lines it does not have (it was "Nenhum dado importado pois o
+// registro é nulo.", of no line nor module).
 TEST_F(TesteImportacaoTurmas, EscolaSemTurmasNoArquivo)
 {
     auto escola = Escola(kEscolaInep, {});
     Importar(*escola, 2);
-    EXPECT_TRUE(Criticas().contains(QStringLiteral("Todos|Nenhum dado importado pois o registro é nulo.")));
+    EXPECT_EQ(Criticas(), QStringList());
 }
 
 }  // namespace
