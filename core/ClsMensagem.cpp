@@ -102,4 +102,13 @@ bool Confirmacao(const QString& pergunta, Dialogos::EnBotao padrao)
                               Dialogos::BotaoNao, padrao) == Dialogos::BotaoSim;
 }
 
+Dialogos::EnBotao ConfirmacaoCancelavel(const QString& pergunta)
+{
+    if (Aplicacao::ConexaoPerdida())
+        return Dialogos::BotaoNao;
+    return Dialogos::EnBotao(Dialogos::Mensagem(Dialogos::IconePergunta, pergunta,
+                                                Dialogos::BotaoSim | Dialogos::BotaoNao | Dialogos::BotaoCancelar,
+                                                Dialogos::BotaoCancelar, Dialogos::BotaoSim));
+}
+
 }

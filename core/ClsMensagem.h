@@ -30,4 +30,7 @@ void Informacao(const QString& texto);
 // Yes and No; true exactly when Yes is chosen. The question of a destructive
 // action defaults to No, so a hurried Enter does not confirm it.
 bool Confirmacao(const QString& pergunta, Dialogos::EnBotao padrao = Dialogos::BotaoSim);
+// Yes, No and Cancel, Yes the default; the button chosen. Cancel (and
+// Escape) goes back to what was being done.
+Dialogos::EnBotao ConfirmacaoCancelavel(const QString& pergunta);
 }

@@ -9,17 +9,28 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -38,17 +49,67 @@ bool ContemEntrada(const QWidget* controle)
     return std::any_of(filhos.begin(), filhos.end(), ContemEntrada);
 }
 
-// Brings forward every page (of a tab or stacked widget) that holds the control.
+// The rows under `pai`, each its cells' texts and marks followed by its
+// children's rows.
+void Linhas(const QAbstractItemModel* modelo, const QModelIndex& pai, QStringList& linhas)
+{
+    for (int r = 0; r < modelo->rowCount(pai); ++r) {
+        QString linha;
+        for (int c = 0; c < modelo->columnCount(pai); ++c) {
+            const QModelIndex celula = modelo->index(r, c, pai);
+            linha += celula.data(Qt::DisplayRole).toString() + QLatin1Char('\x1f') +
+                     celula.data(Qt::CheckStateRole).toString() + QLatin1Char('\x1e');
+        }
+        QStringList filhas;
+        Linhas(modelo, modelo->index(r, 0, pai), filhas);
+        linhas.append(linha + QLatin1Char('\x1d') + filhas.join(QLatin1Char('\x1c')));
+    }
+}
+
+// What an input holds, for leaving to compare: its text, its choice, its
+// mark, or the rows of a list held in memory (in any order when a click on
+// its header sorts it: sorting is looking). Nothing for what takes no input.
+std::optional<QString> Conteudo(const QWidget* controle)
+{
+    if (const auto* texto = qobject_cast<const QLineEdit*>(controle))
+        return texto->text();
+    if (const auto* lista = qobject_cast<const QComboBox*>(controle))
+        return lista->currentText();
+    if (const auto* botao = qobject_cast<const QAbstractButton*>(controle))
+        return botao->isCheckable() ? std::optional<QString>(QString::number(botao->isChecked())) : std::nullopt;
+    if (const auto* grupo = qobject_cast<const QGroupBox*>(controle))
+        return grupo->isCheckable() ? std::optional<QString>(QString::number(grupo->isChecked())) : std::nullopt;
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(controle))
+        return memo->toPlainText();
+    if (const auto* memo = qobject_cast<const QTextEdit*>(controle))
+        return memo->toPlainText();
+    const auto* arvore = qobject_cast<const QTreeWidget*>(controle);
+    const auto* tabela = qobject_cast<const QTableWidget*>(controle);
+    if (!arvore && !tabela && !qobject_cast<const QListWidget*>(controle))
+        return std::nullopt;
+    const auto* vista = static_cast<const QAbstractItemView*>(controle);
+    QStringList linhas;
+    Linhas(vista->model(), QModelIndex(), linhas);
+    if ((arvore && arvore->isSortingEnabled()) || (tabela && tabela->isSortingEnabled()))
+        linhas.sort();
+    return linhas.join(QLatin1Char('\n'));
+}
+
+// Brings forward every page (of a tab or stacked widget) that holds the
+// control, the outermost first: a page that opens its first sub-page as it
+// is shown has done so before the control's own sub-page is chosen.
 void AbrirPaginas(QWidget* controle)
 {
-    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget()) {
-        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
-        if (!pilha)
-            continue;
+    QList<QWidget*> paginas;
+    for (QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            paginas.prepend(w);
+    for (QWidget* pagina : paginas) {
+        auto* pilha = static_cast<QStackedWidget*>(pagina->parentWidget());
         if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
-            abas->setCurrentWidget(w);
+            abas->setCurrentWidget(pagina);
         else
-            pilha->setCurrentWidget(w);
+            pilha->setCurrentWidget(pagina);
     }
 }
 
@@ -101,14 +162,78 @@ void TUICadastro::GarantirInicializado()
 
     Inicializar();
     EntidadeParaControles();
-    if (!Visualizacao())
+    if (!Visualizacao()) {
+        GuardarExibido();
         return;
+    }
     m_livres.insert(m_cancelar);
     BloquearEntradas(this);
     if (m_salvar)
         m_salvar->hide();
     if (m_cancelar)
         m_cancelar->setText(QStringLiteral("&Fechar"));
+}
+
+void TUICadastro::GuardarExibido()
+{
+    m_exibido.clear();
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        // A list's pop-up, a child dialog: another window's inputs.
+        if (controle->window() != this)
+            continue;
+        if (std::optional<QString> conteudo = Conteudo(controle))
+            m_exibido.emplace_back(controle, std::move(*conteudo));
+    }
+}
+
+bool TUICadastro::AlgoDigitado() const
+{
+    return std::any_of(m_exibido.begin(), m_exibido.end(), [](const auto& exibido) {
+        return exibido.first && Conteudo(exibido.first) != exibido.second;
+    });
+}
+
+bool TUICadastro::PodeSair()
+{
+    if (!m_perguntarAoSair || Visualizacao() || !isVisible() || !AlgoDigitado())
+        return true;
+    // The field being left has its say first, as when Tab leaves it, rather
+    // than over the question when the question takes the focus from it.
+    QPointer<QWidget> campo = focusWidget();
+    if (campo)
+        campo->clearFocus();
+    switch (TMensagem::ConfirmacaoCancelavel(
+        QStringLiteral("Deseja salvar as alterações antes de fechar o cadastro?"))) {
+    case Dialogos::BotaoNao:
+        return true;
+    case Dialogos::BotaoSim:
+        // A refused check keeps the dialog open on its field.
+        Salvar(true);
+        return false;
+    default:
+        if (campo && !focusWidget())
+            campo->setFocus();
+        return false;
+    }
+}
+
+void TUICadastro::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->matches(QKeySequence::Cancel) && !PodeSair()) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void TUICadastro::closeEvent(QCloseEvent* evento)
+{
+    // The close box (the program closes its dialogs by accept and reject).
+    if (!PodeSair()) {
+        evento->ignore();
+        return;
+    }
+    QDialog::closeEvent(evento);
 }
 
 void TUICadastro::MudarAcao(EnAcao::Valores acao)
@@ -229,6 +354,8 @@ bool TUICadastro::Salvar(bool fecharAoSalvar)
         if (Persistir()) {
             if (fecharAoSalvar && !ContinuarAposSalvar())
                 accept();
+            else
+                GuardarExibido();
             return true;
         }
         MostrarFalha();

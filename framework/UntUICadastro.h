@@ -13,17 +13,23 @@
 //    saves it and closes confirmed; a failed save shows the error box;
 //  - every slot connected through Conectar shows a refusal the dialog
 //    declared (RecusaFocar) on its control, and anything else in the
-//    unexpected-error box naming the operation; the program goes on.
+//    unexpected-error box naming the operation; the program goes on;
+//  - Escape and the window's close box, when the inputs hold anything else
+//    than what the dialog showed when it was filled (or last saved), ask
+//    whether to save it first (Yes saves, No leaves, Cancel goes back);
+//    only looking asks nothing, and BtnCancelar leaves without a question.
 // TUICadastroEntidade<T> adds the entity: the dialog edits a copy, handed back
 // only on a confirmed save.
 #include "EnumAcao.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -106,6 +112,9 @@ protected:
     void MudarAcao(EnAcao::Valores acao);
     // Controls that stay usable in view mode (a Visualizar button).
     void LiberarNaVisualizacao(std::initializer_list<QWidget*> controles);
+    // A dialog that asks its own question on every way out (comparing with
+    // what is stored) turns the base's question off.
+    void SetPerguntarAoSair(bool perguntar) { m_perguntarAoSair = perguntar; }
 
     // A refusal raised by the logic as an exception of class E (the program's
     // own, with Mensagem()): its message as a warning, or none when
@@ -151,9 +160,19 @@ protected:
     }
 
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void GarantirInicializado();
+    // What the inputs show now becomes what leaving compares with.
+    void GuardarExibido();
+    // True when an input holds anything else than what the dialog showed
+    // when it was filled or last saved: what leaving would throw away.
+    bool AlgoDigitado() const;
+    // Before Escape or the close box leave: true when the dialog may go on
+    // closing (nothing typed, or No); Yes saves, Cancel stays.
+    bool PodeSair();
     void BtnSalvarClick();
     bool Recusar(const std::exception& erro);
     void MostrarFocar(const QString& texto, QWidget* controle, int tipo);
@@ -166,10 +185,13 @@ private:
     bool m_inicializado = false;
     bool m_fecharAoFalhar = true;
     bool m_salvando = false;
+    bool m_perguntarAoSair = true;
     QAbstractButton* m_salvar = nullptr;
     QAbstractButton* m_cancelar = nullptr;
     QSet<const QWidget*> m_livres;
     std::vector<std::function<bool(const std::exception&)>> m_recusas;
+    // Each input with what it showed (GuardarExibido).
+    std::vector<std::pair<QPointer<QWidget>, QString>> m_exibido;
 };
 
 // The typed layer: T is an entity with Atribuir(const T*) (copy constructors

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -428,6 +429,82 @@ TEST_F(TesteUICadastro, InclusoesRepetemAteCancelarOuFecharJanelas)
         });
         EXPECT_EQ(aberturas, caso.aberturas);
         EXPECT_EQ(resultado, caso.resultado);
+    }
+}
+
+// Escape and the close box ask before what the inputs hold differs from what
+// was shown is thrown away: Yes saves it, No leaves, Cancel stays with it.
+// Only looking asks nothing, nor does a text typed and erased again, nor
+// "Cancelar", which says what it does.
+TEST_F(TesteUICadastro, EscEFecharPerguntamAntesDeDescartarODigitado)
+{
+    const QStringList pergunta{QStringLiteral("Deseja salvar as alterações antes de fechar o cadastro?")};
+    enum EnSaida { Esc, Fechar, Cancelar };
+    const struct {
+        const char* Nome;
+        std::function<void(TUIFicha&)> Fazer;
+        EnSaida Saida;
+        int Resposta;  // 0: none queued
+        bool Pergunta;
+        bool Aberta;
+        const char* Salvo;  // the name handed back; null: nothing
+    } casos[] = {
+        {"looking, Esc",
+         [](TUIFicha& j) {
+             QTest::mouseClick(j.Abas->tabBar(), Qt::LeftButton, {}, j.Abas->tabBar()->tabRect(1).center());
+             QTest::mouseClick(j.Historico->viewport(), Qt::LeftButton, {},
+                               j.Historico->visualItemRect(j.Historico->item(1)).center());
+             QTest::keyClick(j.Historico, Qt::Key_Up);
+         },
+         Esc, 0, false, false, nullptr},
+        {"typed and erased, Esc",
+         [](TUIFicha& j) {
+             QTest::keyClick(j.Nome, Qt::Key_End);
+             Teclar(j.Nome, QStringLiteral("X"));
+             QTest::keyClick(j.Nome, Qt::Key_Backspace);
+         },
+         Esc, 0, false, false, nullptr},
+        {"typed, Esc, Cancel", [](TUIFicha& j) { Teclar(j.Nome, QStringLiteral("X")); }, Esc, Dialogos::BotaoCancelar,
+         true, true, nullptr},
+        {"typed, Esc, No", [](TUIFicha& j) { Teclar(j.Nome, QStringLiteral("X")); }, Esc, Dialogos::BotaoNao, true,
+         false, nullptr},
+        {"typed, Esc, Yes", [](TUIFicha& j) { Teclar(j.Nome, QStringLiteral("X")); }, Esc, Dialogos::BotaoSim, true,
+         false, "ANAX"},
+        {"age stepped, close box, No", [](TUIFicha& j) { QTest::keyClick(j.Idade, Qt::Key_Up); }, Fechar,
+         Dialogos::BotaoNao, true, false, nullptr},
+        {"flag ticked, close box, Cancel", [](TUIFicha& j) { QTest::mouseClick(j.Ativa, Qt::LeftButton, {}, QPoint(6, j.Ativa->height() / 2)); }, Fechar,
+         Dialogos::BotaoCancelar, true, true, nullptr},
+        {"typed, Cancelar", [](TUIFicha& j) { Teclar(j.Nome, QStringLiteral("X")); }, Cancelar, 0, false, false,
+         nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        Dialogos::LimparExibidos();
+        m_ficha.SetNome(QStringLiteral("ANA"));
+        TUIFicha janela(EnAcao::Alteracao);
+        bool aberta = false;
+        const bool salvo = Editar(janela, [&caso, &aberta](TUIFicha& j) {
+            QApplication::setActiveWindow(&j);
+            j.Nome->setFocus();
+            caso.Fazer(j);
+            if (caso.Resposta)
+                Dialogos::EnfileirarResposta(caso.Resposta);
+            if (caso.Saida == Esc)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j, Qt::Key_Escape);
+            else if (caso.Saida == Fechar)
+                j.close();
+            else
+                Clicar(&j, "BtnCancelar");
+            aberta = j.isVisible();
+            if (aberta)
+                Clicar(&j, "BtnCancelar");
+        });
+        EXPECT_EQ(Mensagens(), caso.Pergunta ? pergunta : QStringList());
+        EXPECT_EQ(aberta, caso.Aberta);
+        EXPECT_EQ(salvo, caso.Salvo != nullptr);
+        EXPECT_EQ(m_ficha.Nome(), caso.Salvo ? QString::fromUtf8(caso.Salvo) : QStringLiteral("ANA"));
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0) << "a question answered that never came";
+        Dialogos::LimparRespostas();
     }
 }
 

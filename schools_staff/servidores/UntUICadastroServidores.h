@@ -131,6 +131,8 @@ private:
     bool EdtEmailExit();
     bool MskCEPExit();
     bool MskCPFExit();
+    bool CPFDeOutroServidor();
+    QString MensagemCPFRepetido() const;
     void MemObservacaoExit();
     void PreencherMunicipios(QComboBox* municipios, const QString& siglaUF);
 

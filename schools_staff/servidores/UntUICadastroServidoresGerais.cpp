@@ -394,15 +394,25 @@ bool TUICadastroServidores::MskCPFExit()
         return RecusarCampo(campo,
                        MensagemCampoInvalido(QStringLiteral("CPF")),
                        2, false);
-    if (!config.VerificarDocsRepetidos())
-        return true;
-    if (m_logica.ExisteValorDuplicado(QStringLiteral("CPF"), QStringLiteral("TABSERVIDORES"), m_servidor.Codigo(), cpf,
-                                      QStringLiteral("CodigoServidor")))
-        return RecusarCampo(campo,
-                       QStringLiteral("O %1 informado já está sendo utilizado %2.")
-                           .arg(QStringLiteral("CPF"), QStringLiteral("por outro Servidor")),
-                       3, false);
+    if (CPFDeOutroServidor())
+        return RecusarCampo(campo, MensagemCPFRepetido(), 3, false);
     return true;
+}
+
+// The CPF typed is another staff member's (compared by its digits), while
+// the setting blocks repeated document numbers; unblocked, it is not looked up.
+bool TUICadastroServidores::CPFDeOutroServidor()
+{
+    const QString cpf = ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf());
+    return Configuracoes().VerificarDocsRepetidos() && ChavesPessoa::CPFPreenchido(cpf) &&
+           m_logica.ExisteValorDuplicado(QStringLiteral("CPF"), QStringLiteral("TABSERVIDORES"), m_servidor.Codigo(),
+                                         cpf, QStringLiteral("CodigoServidor"));
+}
+
+QString TUICadastroServidores::MensagemCPFRepetido() const
+{
+    return QStringLiteral("O %1 informado já está sendo utilizado %2.")
+        .arg(QStringLiteral("CPF"), QStringLiteral("por outro Servidor"));
 }
 
 void TUICadastroServidores::MemObservacaoExit()

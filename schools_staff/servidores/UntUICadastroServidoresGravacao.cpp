@@ -1,5 +1,5 @@
 // TUICadastroServidores: the save. The chain of steps Salvar runs (the
-// required fields, the same name and birth date, the residence country, the
+// required fields, the same name and birth date, another's CPF, the residence country, the
 // schooling, the deficiencies, the course slots and the check lists), the
 // controls written into the staff member, and the save through the logic
 // with the new web access shown once.
@@ -35,6 +35,8 @@ QList<TUICadastro::TPasso> TUICadastroServidores::PassosValidacao()
          },
          QString()},
         {[this] { return !PassoNomeNascimento(); }, QString(), u.EdtNome},
+        // Another staff member's CPF, refused while repeated documents are blocked.
+        {[this] { return CPFDeOutroServidor(); }, MensagemCPFRepetido(), u.MskCPF},
         {[this] { return !ControlUtils::PaisFazFronteira(m_codigoPais); },
          QStringLiteral("O país informado não é permitido para residência do servidor."), u.CboPais, 2},
         {[this] {

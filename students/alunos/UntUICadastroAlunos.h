@@ -92,6 +92,7 @@ private:
     void MskCEPExit();
     void MskMatriculaCertidaoExit();
     void MskCPFExit();
+    bool CPFDeOutroAluno();
     void EdtCodigoINEPExit();
     void EdtNISExit();
     void EdtNISResponsavelExit();

@@ -108,6 +108,8 @@ QList<TUICadastro::TPasso> TUICadastroAlunos::PassosValidacao()
                     m_logica.MatriculaCertidaoUtilizada(numero, codigo);
          },
          JaUtilizado(QStringLiteral("Número matrícula")), ui.MskMatriculaCertidao, 2},
+        // 7b: another student's CPF, refused while repeated documents are blocked.
+        {[this] { return CPFDeOutroAluno(); }, JaUtilizado(QStringLiteral("CPF")), ui.MskCPF},
         // 8: the web pre-enrolment protocol.
         {[this] { return ProtocoloRecusado(); }, {}, ui.EdtProtocoloPreMatWeb},
         // 9: residence in Brazil or a bordering country; a foreigner's origin.
@@ -404,13 +406,21 @@ void TUICadastroAlunos::MskCPFExit()
             ControlUtils::ExibirMensagemFocar(Invalido(QStringLiteral("CPF")), m_ui->MskCPF, 2);
             return;
         }
-        if (configuracoes.VerificarDocsRepetidos() &&
-            m_logica.ValorJaUtilizado(TLGAlunos::EnValorUnico::CPF, cpf, m_aluno.CodigoAluno())) {
+        if (CPFDeOutroAluno()) {
             ControlUtils::ExibirMensagemFocar(JaUtilizado(QStringLiteral("CPF")), m_ui->MskCPF, 3);
             return;
         }
     }
     AtualizarJustificativaDocumento();
+}
+
+// The CPF typed is another student's (compared by its digits), while the
+// setting blocks repeated document numbers; unblocked, it is not looked up.
+bool TUICadastroAlunos::CPFDeOutroAluno()
+{
+    const QString cpf = ControlUtils::TextoMascarado(m_ui->MskCPF, Mascaras::Cpf());
+    return Configuracoes().VerificarDocsRepetidos() && ChavesPessoa::CPFPreenchido(cpf) &&
+           m_logica.ValorJaUtilizado(TLGAlunos::EnValorUnico::CPF, cpf, m_aluno.CodigoAluno());
 }
 
 void TUICadastroAlunos::EdtCodigoINEPExit()

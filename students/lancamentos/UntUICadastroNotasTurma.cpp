@@ -30,6 +30,8 @@ TUICadastroNotasTurma::TUICadastroNotasTurma(TLGTurmas& turmas, TTurmaRegular& t
     setObjectName(QStringLiteral("TUICadastroNotasTurma"));
     // A failed save keeps what was typed, for another try or a close.
     SetFecharAoFalhar(false);
+    // Leaving asks its own question, from what differs from the stored grades.
+    SetPerguntarAoSair(false);
     m_ui->ImgAtencao->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     m_ui->EdtAulasDadas->setValidator(new QIntValidator(0, 9999, m_ui->EdtAulasDadas));
     PrepararGrade();

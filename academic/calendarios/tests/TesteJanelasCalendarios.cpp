@@ -691,13 +691,15 @@ TEST_F(JanelasCalendarios, TipoDeEvento)
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT DIALETIVO FROM TABTIPOSEVENTOS WHERE SIGLA = 'REC'")).toString(),
               QStringLiteral("SIM"));
 
-    // A refused save leaves the typed values in the type; leaving by Esc, as
-    // by Cancel, gives it its own back.
+    // A refused save leaves the typed values in the type; leaving by Esc
+    // (not saving what was typed, when asked), as by Cancel, gives it its
+    // own back.
     NaJanela<TUICadastroTiposEventos>([](TUICadastroTiposEventos* t) {
         Controle<QComboBox>(t, "CboTipo")->setEditText(QStringLiteral("OUTRO NOME"));
         Controle<QLineEdit>(t, "EdtSigla")->setText(QStringLiteral("FER"));
         Clicar(t, "BtnSalvar");
         EXPECT_TRUE(t->isVisible());
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(t, &esc);
     });

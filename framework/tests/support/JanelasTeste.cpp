@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -115,6 +118,55 @@ void Escolher(QWidget* janela, const char* combo, const QString& texto)
     ASSERT_TRUE(texto.isEmpty() || indice >= 0) << combo << " has no entry " << texto.toStdString();
     lista->setCurrentIndex(indice);
     emit lista->activated(indice);
+}
+
+namespace {
+
+// The tab widget whose page this is, or none.
+QTabWidget* AbasDe(QWidget* pagina)
+{
+    QWidget* pilha = pagina->parentWidget();
+    return pilha && qobject_cast<QStackedWidget*>(pilha) ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+void ClicarAba(QWidget* pagina)
+{
+    QList<QWidget*> caminho;
+    for (QWidget* w = pagina; w && !w->isWindow(); w = w->parentWidget())
+        if (AbasDe(w))
+            caminho.prepend(w);
+    ASSERT_FALSE(caminho.isEmpty()) << pagina->objectName().toStdString() << " is no page";
+    for (QWidget* p : caminho) {
+        QTabWidget* abas = AbasDe(p);
+        const int indice = abas->indexOf(p);
+        ASSERT_TRUE(abas->isTabVisible(indice) && abas->isTabEnabled(indice) && abas->tabBar()->isVisible())
+            << p->objectName().toStdString() << " cannot be clicked";
+        QTabBar* barra = abas->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+        QApplication::processEvents();
+        ASSERT_EQ(abas->currentWidget(), p) << p->objectName().toStdString() << " not shown by its click";
+    }
+}
+
+void ClicarAba(QWidget* janela, const char* pagina)
+{
+    ClicarAba(Controle<QWidget>(janela, pagina));
+}
+
+void OlharTodasAsPaginas(QWidget* janela)
+{
+    for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < abas->count(); ++i) {
+            bool alcancavel = abas->isTabVisible(i) && abas->isTabEnabled(i);
+            for (QWidget* w = abas; alcancavel && w != janela; w = w->parentWidget())
+                if (QTabWidget* fora = AbasDe(w))
+                    alcancavel = fora->isTabVisible(fora->indexOf(w)) && fora->isTabEnabled(fora->indexOf(w));
+            if (alcancavel)
+                ClicarAba(abas->widget(i));
+        }
+    }
 }
 
 QString TextoVisivel(QLineEdit* campo)

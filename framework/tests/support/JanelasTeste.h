@@ -45,6 +45,14 @@ void Clicar(QWidget* janela, const char* botao);
 // Chooses the entry of the combo as a user does (an empty text clears the
 // choice); fails when there is no such entry.
 void Escolher(QWidget* janela, const char* combo, const QString& texto);
+// Clicks the page's tab on its tab bar as a user does, after the tabs of the
+// pages it lies in (outermost first); fails when one of them is hidden or
+// disabled.
+void ClicarAba(QWidget* pagina);
+void ClicarAba(QWidget* janela, const char* pagina);
+// Clicks every enabled tab of every page control of the window, each after
+// the pages it lies in: a user looking through the whole window.
+void OlharTodasAsPaginas(QWidget* janela);
 // What the field shows of its text once painted: from the letter at its left
 // edge to the one at its right edge (a letter cut by an edge included).
 QString TextoVisivel(QLineEdit* campo);

@@ -15,6 +15,7 @@
 #include "UntControlesServidores.h"
 #include "UntUICadastroServidores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -347,6 +348,83 @@ TEST_F(CadastroServidores, CPFDeOutroServidorEmQualquerFormaGravada)
         Sair(cpf);
         EXPECT_EQ(Mensagens(), caso.Repetido ? QStringList(repetido) : QStringList());
     }
+}
+
+// Another staff member's CPF typed in bare digits is told when its field is
+// left; while repeated documents are blocked (the default) Salvar refuses it
+// with the same words, on the CPF's page with its field focused, and stores
+// nothing. Unblocked, the CPF is not looked up and the staff member is saved.
+TEST_F(CadastroServidores, CPFDeOutroServidorRecusadoAoSalvarComDocumentosRepetidosBloqueados)
+{
+    const qint64 outro = IncluirNascido(QStringLiteral("OUTRO"), QStringLiteral("01/01/1980"));
+    Executar("UPDATE TABSERVIDORES SET CPF = '111.444.777-35' WHERE CODIGOSERVIDOR = :C", {{"C", outro}});
+    const QStringList repetido(U8("O CPF informado já está sendo utilizado por outro Servidor."));
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "blocked" : "not blocked");
+        Configuracoes().SetVerificarDocsRepetidos(bloqueado);
+        auto servidor = Logica().RecuperarServidor(0);
+        auto janela = Abrir(*servidor, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        Digitar(j, "EdtNome", bloqueado ? QStringLiteral("LIA BLOQUEADA") : QStringLiteral("LIA LIVRE"));
+        Digitar(j, "MskDataNascimento", QStringLiteral("10051985"));
+        Dialogos::LimparExibidos();
+        Digitar(j, "MskCPF", QStringLiteral("11144477735"));
+        Sair(j, "MskCPF");
+        EXPECT_EQ(Mensagens(), bloqueado ? repetido : QStringList());
+
+        Dialogos::LimparExibidos();
+        Controle<QTabWidget>(j, "PgcDadosServidores")->setCurrentIndex(0);
+        Salvar(j);
+        if (bloqueado) {
+            EXPECT_EQ(Mensagens(), repetido);
+            EXPECT_TRUE(janela->isVisible());
+            EXPECT_TRUE(Edit(j, "MskCPF")->isVisible()) << "its page is open";
+            EXPECT_EQ(janela->focusWidget(), Edit(j, "MskCPF"));
+            EXPECT_EQ(servidor->Codigo(), 0);
+        } else {
+            EXPECT_EQ(janela->result(), QDialog::Accepted) << Mensagens().join(" | ").toStdString();
+            EXPECT_GT(servidor->Codigo(), 0);
+        }
+    }
+    Configuracoes().SetVerificarDocsRepetidos(true);
+    EXPECT_EQ(Valor("SELECT LIST(NOME) FROM TABSERVIDORES WHERE CODIGOSERVIDOR <> :C", {{"C", outro}}).toString(),
+              QStringLiteral("LIA LIVRE"));
+}
+
+// Only looking asks nothing: a stored staff member gone through page by
+// page and fields left by Tab is closed by Escape at once; one letter typed
+// and Escape asks whether to save it first.
+TEST_F(CadastroServidores, EscDepoisDeSoOlharFechaSemPerguntar)
+{
+    const qint64 codigo = IncluirNascido(QStringLiteral("LIA OLHADA"), QStringLiteral("01/01/1980"));
+    Executar("UPDATE TABSERVIDORES SET CPF = '111.444.777-35', ENDERECO = 'RUA DAS FLORES', CODIGOUF = 35, "
+             "CODIGOMUNICIPIO = 3550308 WHERE CODIGOSERVIDOR = :C",
+             {{"C", codigo}});
+    for (const bool digitar : {false, true}) {
+        SCOPED_TRACE(digitar ? "a letter typed" : "only looking");
+        auto janela = Abrir(Carregar(codigo), EnAcao::Alteracao);
+        QWidget* j = janela.get();
+        QApplication::setActiveWindow(j);
+        OlharTodasAsPaginas(j);
+        ClicarAba(j, "TabDadosGerais");
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Tab);
+        if (digitar) {
+            QLineEdit* nome = Edit(j, "EdtNome");
+            nome->setFocus();
+            QTest::keyClick(nome, Qt::Key_End);
+            Teclar(nome, QStringLiteral("A"));
+            Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        }
+        Dialogos::LimparExibidos();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Escape);
+        EXPECT_EQ(Mensagens(), digitar ? QStringList(U8("Deseja salvar as alterações antes de fechar o cadastro?"))
+                                       : QStringList());
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    }
+    EXPECT_EQ(Valor("SELECT NOME FROM TABSERVIDORES WHERE CODIGOSERVIDOR = :C", {{"C", codigo}}).toString(),
+              QStringLiteral("LIA OLHADA"));
 }
 
 TEST_F(CadastroServidores, EnsinoSuperiorSemCursoParaNoPassoAComCursoPedePosGraduacao)

@@ -277,12 +277,13 @@ TEST_F(VinculosServidor, CargoDoMaisSoFicaSalvoEFicaComAUnidadeDesfeita)
     TVinculoServidorEscola vinculo;
     auto janela = Abrir(vinculo, servidor, EnAcao::Inclusao);
     QWidget* j = janela.get();
-    // Typed and closed by the title bar: nothing stays and "Cargos" is
-    // released, so the next unit of work can begin.
+    // Typed and closed by the title bar, not saved when asked: nothing stays
+    // and "Cargos" is released, so the next unit of work can begin.
     Responder<TUICadastroCargos>([](TUICadastroCargos* cargos) {
         cargos->show();
         EXPECT_EQ(Texto::MaiusculaAZ(TDatabaseAccess::Instancia()->TransacaoAtual()), QStringLiteral("CARGOS"));
         Controle<QComboBox>(cargos, "CboCargo")->setEditText(QStringLiteral("VIGIA"));
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
         cargos->close();
         EXPECT_TRUE(TDatabaseAccess::Instancia()->TransacaoAtual().isEmpty()) << "released as it closes";
         return cargos->result();

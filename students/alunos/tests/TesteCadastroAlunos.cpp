@@ -351,6 +351,94 @@ TEST_F(CadastroAlunos, DocumentosDeOutroAlunoEmQualquerFormaGravada)
     }
 }
 
+// Another student's CPF typed in bare digits is told when its field is
+// left; while repeated documents are blocked (the default) Salvar refuses it
+// with the same words, on the CPF's page with its field focused, and stores
+// nothing. Unblocked, the CPF is not looked up and the student is saved.
+TEST_F(CadastroAlunos, CPFDeOutroAlunoRecusadoAoSalvarComDocumentosRepetidosBloqueados)
+{
+    const qint64 outro = Incluir(QStringLiteral("OUTRO ALUNO"), TData(2014, 1, 2));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CPF = '529.982.247-25' WHERE CODIGOALUNO = :A"),
+             {{QStringLiteral("A"), outro}});
+    const QStringList repetido{U8("O CPF informado já está sendo utilizado por outro aluno.")};
+    for (const bool bloqueado : {true, false}) {
+        SCOPED_TRACE(bloqueado ? "blocked" : "not blocked");
+        TLGConfiguracoes::Criar().SetVerificarDocsRepetidos(bloqueado);
+        TAluno aluno;
+        Logica().RecuperarTransportes(aluno);
+        auto janela = Abrir(aluno, EnAcao::Inclusao);
+        QWidget* j = janela.get();
+        Digitar(j, "EdtNome", bloqueado ? QStringLiteral("ALUNO BLOQUEADO") : QStringLiteral("ALUNO LIVRE"));
+        Digitar(j, "MskDataNascimento", QStringLiteral("10052015"));
+        Dialogos::LimparExibidos();
+        Digitar(j, "MskCPF", QStringLiteral("52998224725"));
+        Sair(j, "MskCPF");
+        EXPECT_EQ(Mensagens(), bloqueado ? repetido : QStringList());
+
+        Dialogos::LimparExibidos();
+        Controle<QTabWidget>(j, "PgcAlunos")->setCurrentIndex(0);
+        Clicar(j, "BtnSalvar");
+        if (bloqueado) {
+            EXPECT_EQ(Mensagens(), repetido);
+            EXPECT_TRUE(janela->isVisible());
+            EXPECT_TRUE(PaginaAberta(j, QStringLiteral("TabCPFPassaporte")));
+            EXPECT_EQ(janela->focusWidget(), Controle<QWidget>(j, "MskCPF"));
+            EXPECT_EQ(aluno.CodigoAluno(), 0);
+        } else {
+            EXPECT_EQ(Mensagens(), QStringList());
+            EXPECT_EQ(janela->result(), QDialog::Accepted);
+            EXPECT_GT(aluno.CodigoAluno(), 0);
+        }
+    }
+    TLGConfiguracoes::Criar().SetVerificarDocsRepetidos(true);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(NOME) FROM TABALUNO WHERE CODIGOALUNO <> :A"),
+                    {{QStringLiteral("A"), outro}})
+                  .toString(),
+              QStringLiteral("ALUNO LIVRE"));
+}
+
+// Only looking asks nothing: a stored student gone through page by page,
+// a list row clicked and fields left by Tab is closed by Escape at once;
+// one letter typed and Escape asks whether to save it first.
+TEST_F(CadastroAlunos, EscDepoisDeSoOlharFechaSemPerguntar)
+{
+    const qint64 codigo = Incluir(QStringLiteral("ALUNA OLHADA"), TData(2014, 1, 2));
+    Executar(QStringLiteral("UPDATE TABALUNO SET CPF = '529.982.247-25', CODIGOUF = 12, CODIGOMUNICIPIO = 1200401, "
+                            "ENDERECO = 'RUA DAS FLORES', OBSERVACAO = 'OLHAR' WHERE CODIGOALUNO = :A"),
+             {{QStringLiteral("A"), codigo}});
+    for (const bool digitar : {false, true}) {
+        SCOPED_TRACE(digitar ? "a letter typed" : "only looking");
+        const auto aluno = Logica().RecuperarAluno(codigo);
+        auto janela = Abrir(*aluno, EnAcao::Alteracao);
+        QWidget* j = janela.get();
+        QApplication::setActiveWindow(j);
+        OlharTodasAsPaginas(j);
+        auto* transportes = Controle<QTreeWidget>(j, "LstTransporte");
+        if (transportes->topLevelItemCount() > 1 && transportes->isVisible())
+            QTest::mouseClick(transportes->viewport(), Qt::LeftButton, {},
+                              transportes->visualItemRect(transportes->topLevelItem(1)).center());
+        ClicarAba(j, "TabDadosGerais");
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Tab);
+        if (digitar) {
+            auto* nome = Controle<QLineEdit>(j, "EdtNome");
+            nome->setFocus();
+            QTest::keyClick(nome, Qt::Key_End);
+            Teclar(nome, QStringLiteral("A"));
+            Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        }
+        Dialogos::LimparExibidos();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : j, Qt::Key_Escape);
+        EXPECT_EQ(Mensagens(), digitar ? QStringList{U8("Deseja salvar as alterações antes de fechar o cadastro?")}
+                                       : QStringList());
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_EQ(Dialogos::RespostasPendentes(), 0);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOME FROM TABALUNO WHERE CODIGOALUNO = :A"), {{QStringLiteral("A"), codigo}})
+                  .toString(),
+              QStringLiteral("ALUNA OLHADA"));
+}
+
 // The guardian's NIS is checked as its field is left: 11 digits, or none.
 TEST_F(CadastroAlunos, NISDoResponsavelComOnzeDigitosAoSairDoCampo)
 {

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -397,4 +399,99 @@ TEST_F(UICadastroEscolas, SalasDentroDoPredioRecebemDigitosESalvamSemSalasFora)
     });
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT SALASDENTRO FROM TABESCOLA")).toInt(), 1234);
     EXPECT_EQ(Confirmado(QStringLiteral("SELECT COALESCE(SALASFORA, -1) FROM TABESCOLA")).toInt(), -1);
+}
+
+namespace {
+
+const char* const kSalvarAntesDeFechar = "Deseja salvar as alterações antes de fechar o cadastro?";
+
+// Escape pressed where the focus is, as the keyboard sends it.
+void Esc(QWidget* janela)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco && foco->window() == janela ? foco : janela, Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
+// A new school's name and address typed, then the building's occupation,
+// still disabled (no school building checked), clicked.
+void DigitarEClicarNaOcupacao(TUICadastroEscolas* janela)
+{
+    QApplication::setActiveWindow(janela);
+    Digitar(janela, "EdtNome", QStringLiteral("ESCOLA DIGITADA"));
+    Digitar(janela, "EdtEndereco", QStringLiteral("RUA DAS FLORES"));
+    ClicarAba(janela, "TabLocal");
+    auto* ocupacao = Controle<QWidget>(janela, "CboOcupacaoPredio");
+    ASSERT_FALSE(ocupacao->isEnabled());
+    QTest::mouseClick(ocupacao, Qt::LeftButton);
+}
+
+}  // namespace
+
+// Escape in a new school after typing asks before anything is thrown away:
+// Cancel goes back with what was typed, No leaves with nothing saved, Yes
+// saves (and the school opens again for its courses).
+TEST_F(UICadastroEscolas, EscDepoisDeDigitarPerguntaAntesDeDescartar)
+{
+    const QStringList pergunta{U8(kSalvarAntesDeFechar)};
+    bool aberta = false;
+    QString nome;
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
+        DigitarEClicarNaOcupacao(janela);
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoCancelar);
+        Esc(janela);
+        EXPECT_EQ(Mensagens(), pergunta);
+        aberta = janela->isVisible();
+        nome = Texto(janela, "EdtNome");
+        // Asked again, No leaves.
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoNao);
+        Esc(janela);
+        EXPECT_EQ(Mensagens(), pergunta);
+    });
+    EXPECT_FALSE(Logica().CadastrarEscola(EnAcao::Inclusao, 0));
+    EXPECT_TRUE(aberta) << "Cancel goes back to the school";
+    EXPECT_EQ(nome, QStringLiteral("ESCOLA DIGITADA")) << "with what was typed";
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT COUNT(*) FROM TABESCOLA")).toInt(), 0);
+
+    // Yes saves what was typed.
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
+        DigitarEClicarNaOcupacao(janela);
+        PreencherMinimo(janela, QStringLiteral("ESCOLA DIGITADA"));
+        Dialogos::LimparExibidos();
+        Dialogos::EnfileirarResposta(Dialogos::BotaoSim);
+        Esc(janela);
+        EXPECT_EQ(Mensagens(), pergunta);
+        NaJanela<TUICadastroEscolas>([](TUICadastroEscolas* reaberta) { Clicar(reaberta, "BtnCancelar"); });
+    });
+    EXPECT_TRUE(Logica().CadastrarEscola(EnAcao::Inclusao, 0));
+    EXPECT_EQ(Confirmado(QStringLiteral("SELECT NOME || '/' || ENDERECO FROM TABESCOLA")).toString(),
+              QStringLiteral("ESCOLA DIGITADA/RUA DAS FLORES"));
+}
+
+// Only looking asks nothing: after going through every page, a list and the
+// fields of a stored school, Escape closes it at once.
+TEST_F(UICadastroEscolas, EscDepoisDeSoOlharFechaSemPerguntar)
+{
+    const int codigo = IncluirEscola(QStringLiteral("ESCOLA OLHADA"));
+    bool fechada = false;
+    NaJanela<TUICadastroEscolas>([&](TUICadastroEscolas* janela) {
+        QApplication::setActiveWindow(janela);
+        OlharTodasAsPaginas(janela);
+        ClicarAba(janela, "TabLocal");
+        auto* locais = Controle<QTreeWidget>(janela, "LstLocal");
+        QTest::mouseClick(locais->viewport(), Qt::LeftButton, {},
+                          locais->visualRect(locais->model()->index(1, 1)).center());
+        QTest::mouseClick(Controle<QWidget>(janela, "CboOcupacaoPredio"), Qt::LeftButton);
+        ClicarAba(janela, "TabDadosGerais");
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : janela, Qt::Key_Tab);
+        Dialogos::LimparExibidos();
+        Esc(janela);
+        fechada = !janela->isVisible();
+    });
+    EXPECT_FALSE(Logica().CadastrarEscola(EnAcao::Alteracao, codigo));
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(Mensagens(), QStringList());
 }
