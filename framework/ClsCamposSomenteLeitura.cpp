@@ -84,7 +84,9 @@ private:
         const bool leitura = SomenteLeitura();
         if (leitura && inicio)
             m_campo->setCursorPosition(0);
-        const bool inteiro = m_campo->echoMode() != QLineEdit::Normal || Cabe(m_campo);
+        // Measured only for a field the user cannot type into: a typed key in
+        // any other field costs nothing here.
+        const bool inteiro = !leitura || m_campo->echoMode() != QLineEdit::Normal || Cabe(m_campo);
         Dica(leitura && !inteiro ? m_campo->displayText() : QString());
     }
 

@@ -75,14 +75,7 @@ bool SairAntesDaPermanencia(TContexto& contexto, EnResultado::Valores resultado,
         return false;
     contexto.Vinculo.SetMovimento(movimento);
     contexto.Vinculo.SetDataMovimento(data);
-    TAluno& aluno = contexto.Aluno;
-    if (contexto.Alunos->DesvincularAluno(aluno)) {
-        aluno.SetResultadoFinal(resultado);
-        if (contexto.Alunos->PersistirMatricula(aluno))
-            return true;
-    }
-    TMensagem::FalhaAoSalvar(QStringLiteral("alterar a matrícula do aluno"));
-    return false;
+    return DeixarSemTurma(contexto, resultado);
 }
 } // namespace
 

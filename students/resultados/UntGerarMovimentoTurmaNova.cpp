@@ -192,13 +192,8 @@ bool TGerarMovimentoRegularTransferido::Executar()
         }
         if (!naRede) {
             if (antesDaPermanencia) {
-                // In no class of the year, as the closing leaves a student
-                // it did not re-enrol; his result says he left.
-                if (!contexto.Alunos->DesvincularAluno(m_aluno))
-                    return falha(QStringLiteral("alterar a matrícula do aluno"));
-                m_aluno.SetResultadoFinal(EnResultado::Transferido);
-                if (!contexto.Alunos->PersistirMatricula(m_aluno))
-                    return falha(QStringLiteral("alterar a matrícula do aluno"));
+                if (!DeixarSemTurma(contexto, EnResultado::Transferido))
+                    return false;
             } else if (!Recalcular(m_aluno, turmaAtual, EnResultado::Transferido, *contexto.Serie)) {
                 return falha(QStringLiteral("atualizar os resultados das disciplinas do aluno"));
             }

@@ -217,6 +217,18 @@ bool DesfazerPermanenciaNaoIniciada(TContexto& contexto)
     return true;
 }
 
+bool DeixarSemTurma(TContexto& contexto, EnResultado::Valores resultado)
+{
+    TAluno& aluno = contexto.Aluno;
+    if (contexto.Alunos->DesvincularAluno(aluno)) {
+        aluno.SetResultadoFinal(resultado);
+        if (contexto.Alunos->PersistirMatricula(aluno))
+            return true;
+    }
+    TMensagem::FalhaAoSalvar(QStringLiteral("alterar a matrícula do aluno"));
+    return false;
+}
+
 bool Recalcular(TAluno& aluno, int codigoTurma, EnResultado::Valores resultado, const TSerie& serie)
 {
     if (g_cache) {

@@ -85,6 +85,10 @@ bool PermanenciaIniciada(const TContexto& contexto, TData data);
 // begun, in the class he really left (unchanged when he has none). A failed
 // step shows its warning; false then.
 bool DesfazerPermanenciaNaoIniciada(TContexto& contexto);
+// The student in no class of the year, as the closing leaves one it did not
+// re-enrol, with the result that says how he left; false (its warning
+// shown) when it could not be stored.
+bool DeixarSemTurma(TContexto& contexto, EnResultado::Valores resultado);
 
 // The averages recalculated with the result as the disciplines' and the
 // student's, with the class's year settings.
