@@ -6,6 +6,7 @@
 #include "ClsValida.h"
 #include "EnumAcao.h"
 #include "IntProgresso.h"
+#include "UntIdentificacaoPessoaCenso.h"
 #include "UntImportacaoCenso.h"
 #include "UntLGConfiguracoes.h"
 #include "UntLGControlUtils.h"
@@ -23,13 +24,6 @@ bool Vazio(const QString& texto)
         if (c.isLetterOrNumber())
             return false;
     return true;
-}
-
-// A school's name as two spellings of it compare: capitals without
-// accents, blanks folded (as the lookup by name folds it).
-QString NomeDobrado(const QString& nome)
-{
-    return ControlUtils::RemoverAcentosMaiusculas(nome).simplified();
 }
 
 QString C(const char* nome)
@@ -306,7 +300,8 @@ bool TLGPersistirImportacaoCensoEscola::SalvarEscola()
     // The census writes names in capitals without accents: a stored name
     // that reads the same that way, blanks aside, is the user's spelling and
     // stays.
-    if (e.Nome().trimmed().isEmpty() || NomeDobrado(e.Nome()) != NomeDobrado(nome)) {
+    if (e.Nome().trimmed().isEmpty()
+        || TIdentificacaoPessoaCenso::NomeComparado(e.Nome()) != TIdentificacaoPessoaCenso::NomeComparado(nome)) {
         if (e.CodigoEscola() > 0)
             m_nomeAnterior = e.Nome().trimmed();
         e.SetNome(nome);
