@@ -195,7 +195,7 @@ void TLGHistoricos::LerTurmaDeixada(TAluno& aluno)
     TAluno vinculos;
     vinculos.SetCodigoAluno(aluno.CodigoAluno());
     alunos->ListarTurmasRegularesAluno(vinculos);
-    const TAlunoTurma* ultimo = vinculos.AlunosTurmas()->Item(0);
+    const TAlunoTurma* ultimo = vinculos.AlunosTurmas()->Primeiro();
     if (!ultimo)
         return;
     aluno.SetCodigoTurma(ultimo->CodigoTurma());
